@@ -111,6 +111,13 @@ void MainWindow::_onDevicesUpdated(const DevicesInfo& devices_info)
     _updateConfigurationRequiredInfo();
     Logger::logd("MainWindow._onDevicesUpdated: end");
     _selectAndSaveAvailableWebcamForUnconfiguredSettings(cameras);
+    // Listed again, the stored camera may be free again (another program let it go).
+    const std::string stored_uid
+        = main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid);
+    if (!stored_uid.empty()
+        && std::any_of(devices_info.list().begin(), devices_info.list().end(),
+            [&](const DeviceInfo& device) { return device.descriptor().guid == stored_uid; }))
+        (void)_requestQuickSetupTrackingAgainIfRefused();
 }
 
 void MainWindow::_selectAndSaveAvailableWebcamForUnconfiguredSettings(
@@ -167,8 +174,11 @@ void MainWindow::_onDeviceConnection(const DeviceInfo& device)
         return;
     const std::string& guid = device.descriptor().guid;
     Logger::logd("MainWindow._onDeviceConnection: start for", guid);
-    if (_backend_manager && guid == main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid))
+    if (_backend_manager
+        && guid == main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid)) {
         _updateSelectedCameraAndScreenInBackendManager();
+        (void)_requestQuickSetupTrackingAgainIfRefused();
+    }
     Logger::logd("MainWindow._onDeviceConnection: done for", guid);
 }
 

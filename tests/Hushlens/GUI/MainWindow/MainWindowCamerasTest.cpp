@@ -138,6 +138,135 @@ TEST_F(HardwareMainWindowTest, TheStoredCameraIsAppliedAgainWhenItReconnects)
     EXPECT_EQ(window->count("_updateSelectedCameraAndScreenInBackendManager"), before + 1);
 }
 
+// A consumer asked for while the stored camera is missing is refused (and withdrawn); what stands once it is back.
+enum class CameraAsker { CalibrationStep, RecenterStep, BackToTiltStep, TrackerSwitch, CalibrateButton };
+
+struct RefusedWithoutCameraCase {
+    const char* name;
+    CameraAsker asker;
+    BackendDataConsumer consumer;
+    bool runs_once_back;   // only the wizard's step, still shown, asks again by itself
+    bool popup;            // the others told the user at once
+};
+
+void PrintTo(const RefusedWithoutCameraCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// How the camera went and how the window hears it is back.
+enum class CameraReturn { Reconnected, ListedAgain, FreedThenListed };
+
+const char* _way_name(CameraReturn way)
+{
+    switch (way) {
+    case CameraReturn::Reconnected: return "Reconnected";
+    case CameraReturn::ListedAgain: return "ListedAgain";
+    case CameraReturn::FreedThenListed: return "FreedThenListed";
+    }
+    return "";
+}
+
+void PrintTo(CameraReturn way, std::ostream* out)
+{
+    *out << _way_name(way);
+}
+
+class RefusedWithoutCameraTest
+    : public HardwareMainWindowTest,
+      public ::testing::WithParamInterface<std::tuple<RefusedWithoutCameraCase, CameraReturn>>
+{
+protected:
+    void ask(CameraAsker asker)
+    {
+        QuickSetupIndex* steps = window->_quickSetup()->quickSetupIndex();
+        switch (asker) {
+        case CameraAsker::CalibrationStep: steps->setPanelIndex(PanelIndex::CALIBRATION_START); break;
+        case CameraAsker::RecenterStep: steps->setPanelIndex(PanelIndex::RECENTER); break;
+        case CameraAsker::BackToTiltStep:
+            steps->setPanelIndex(PanelIndex::CALIBRATION_START);
+            steps->previous();
+            break;
+        case CameraAsker::TrackerSwitch: window->MainWindow::_onTrackerActivationStateChanged(true); break;
+        case CameraAsker::CalibrateButton: window->MainWindow::_onCalibrationButtonClicked(); break;
+        }
+    }
+
+    // Unplugged, the backend holds no working camera; taken by another program, it cannot be started.
+    void take_camera_away(CameraReturn way)
+    {
+        FakeConnectionManager& cameras = *fakes->connection_manager;
+        if (way == CameraReturn::FreedThenListed) {
+            cameras.start_working_result = false;
+            return;
+        }
+        cameras.available_guids.clear();
+        cameras.set_working_result = false;
+        cameras.working_device_camera_params.clear();
+    }
+
+    void bring_camera_back(CameraReturn way)
+    {
+        FakeConnectionManager& cameras = *fakes->connection_manager;
+        cameras.start_working_result = true;
+        cameras.available_guids = { SYNTHETIC_WEBCAM_GUID };
+        cameras.set_working_result = true;
+        cameras.working_device_camera_params = { KzCameras {} };
+        const DeviceInfo stored = _device(Driver::V4L2_WEBCAM, SYNTHETIC_WEBCAM_GUID, "Synthetic Webcam");
+        if (way == CameraReturn::Reconnected)
+            window->_onDeviceConnection(stored);
+        else
+            window->_onDevicesUpdated(DevicesInfo({ _device(Driver::V4L2_WEBCAM, "OTHER", "Other"), stored }));
+        process_posted();
+    }
+};
+
+TEST_P(RefusedWithoutCameraTest, TheCameraComingBackStartsOnlyWhatIsStillAskedFor)
+{
+    const auto& [row, way] = GetParam();
+    configure_camera_and_screen();
+    make_hardware_window();
+    take_camera_away(way);
+    ask(row.asker);
+    process_posted();
+    ASSERT_FALSE(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer));
+    EXPECT_EQ(requested_popups().size(), row.popup ? 1u : 0u);
+
+    // Another camera, or a list without the stored one, changes nothing.
+    window->_onDeviceConnection(_device(Driver::V4L2_WEBCAM, "OTHER", "Other"));
+    window->_onDevicesUpdated(DevicesInfo({ _device(Driver::V4L2_WEBCAM, "OTHER", "Other") }));
+    process_posted();
+    EXPECT_FALSE(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer));
+
+    bring_camera_back(way);
+
+    EXPECT_EQ(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer), row.runs_once_back);
+    EXPECT_EQ(requested_popups().size(), row.popup ? 1u : 0u);
+    // Once running, the next event leaves it as it is.
+    const int asked = log.count("MainWindow._requestQuickSetupTrackingAgainIfRefused: asking again");
+    bring_camera_back(way);
+    EXPECT_EQ(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer), row.runs_once_back);
+    EXPECT_EQ(log.count("MainWindow._requestQuickSetupTrackingAgainIfRefused: asking again"), asked);
+}
+
+using C = BackendDataConsumer;
+INSTANTIATE_TEST_SUITE_P(Askers, RefusedWithoutCameraTest,
+    ::testing::Combine(
+        ::testing::Values(
+            RefusedWithoutCameraCase { "QuickSetupCalibrationStep", CameraAsker::CalibrationStep, C::QuickStartMenu,
+                true, false },
+            RefusedWithoutCameraCase { "QuickSetupRecenterStep", CameraAsker::RecenterStep, C::QuickStartMenu, true,
+                false },
+            RefusedWithoutCameraCase { "QuickSetupBackToTiltStep", CameraAsker::BackToTiltStep, C::QuickStartMenu,
+                false, false },
+            RefusedWithoutCameraCase { "TrackerSwitch", CameraAsker::TrackerSwitch, C::Zevarez, false, true },
+            RefusedWithoutCameraCase { "CalibrateButton", CameraAsker::CalibrateButton, C::GazeCalibrationMultiPoint,
+                false, true }),
+        ::testing::Values(CameraReturn::Reconnected, CameraReturn::ListedAgain, CameraReturn::FreedThenListed)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "_" + _way_name(std::get<1>(info.param));
+    });
+
 struct DisconnectionCase {
     const char* name;
     const char* guid;
