@@ -139,20 +139,7 @@ TEST_F(HardwareMainWindowTest, TheStoredCameraIsAppliedAgainWhenItReconnects)
 }
 
 // A consumer asked for while the stored camera is missing is refused (and withdrawn); what stands once it is back.
-enum class CameraAsker { CalibrationStep, RecenterStep, BackToTiltStep, TrackerSwitch, CalibrateButton };
-
-struct RefusedWithoutCameraCase {
-    const char* name;
-    CameraAsker asker;
-    BackendDataConsumer consumer;
-    bool runs_once_back;   // only the wizard's step, still shown, asks again by itself
-    bool popup;            // the others told the user at once
-};
-
-void PrintTo(const RefusedWithoutCameraCase& row, std::ostream* out)
-{
-    *out << row.name;
-}
+using RefusedWithoutCameraCase = RefusedAskerCase;
 
 // How the camera went and how the window hears it is back.
 enum class CameraReturn { Reconnected, ListedAgain, FreedThenListed };
@@ -177,21 +164,6 @@ class RefusedWithoutCameraTest
       public ::testing::WithParamInterface<std::tuple<RefusedWithoutCameraCase, CameraReturn>>
 {
 protected:
-    void ask(CameraAsker asker)
-    {
-        QuickSetupIndex* steps = window->_quickSetup()->quickSetupIndex();
-        switch (asker) {
-        case CameraAsker::CalibrationStep: steps->setPanelIndex(PanelIndex::CALIBRATION_START); break;
-        case CameraAsker::RecenterStep: steps->setPanelIndex(PanelIndex::RECENTER); break;
-        case CameraAsker::BackToTiltStep:
-            steps->setPanelIndex(PanelIndex::CALIBRATION_START);
-            steps->previous();
-            break;
-        case CameraAsker::TrackerSwitch: window->MainWindow::_onTrackerActivationStateChanged(true); break;
-        case CameraAsker::CalibrateButton: window->MainWindow::_onCalibrationButtonClicked(); break;
-        }
-    }
-
     // Unplugged, the backend holds no working camera; taken by another program, it cannot be started.
     void take_camera_away(CameraReturn way)
     {
@@ -227,7 +199,7 @@ TEST_P(RefusedWithoutCameraTest, TheCameraComingBackStartsOnlyWhatIsStillAskedFo
     configure_camera_and_screen();
     make_hardware_window();
     take_camera_away(way);
-    ask(row.asker);
+    ask_for_tracking(row.asker);
     process_posted();
     ASSERT_FALSE(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer));
     EXPECT_EQ(requested_popups().size(), row.popup ? 1u : 0u);
@@ -249,19 +221,18 @@ TEST_P(RefusedWithoutCameraTest, TheCameraComingBackStartsOnlyWhatIsStillAskedFo
     EXPECT_EQ(log.count("MainWindow._requestQuickSetupTrackingAgainIfRefused: asking again"), asked);
 }
 
+using A = TrackingAsker;
 using C = BackendDataConsumer;
 INSTANTIATE_TEST_SUITE_P(Askers, RefusedWithoutCameraTest,
     ::testing::Combine(
         ::testing::Values(
-            RefusedWithoutCameraCase { "QuickSetupCalibrationStep", CameraAsker::CalibrationStep, C::QuickStartMenu,
-                true, false },
-            RefusedWithoutCameraCase { "QuickSetupRecenterStep", CameraAsker::RecenterStep, C::QuickStartMenu, true,
+            RefusedWithoutCameraCase { "QuickSetupCalibrationStep", A::CalibrationStep, C::QuickStartMenu, true,
                 false },
-            RefusedWithoutCameraCase { "QuickSetupBackToTiltStep", CameraAsker::BackToTiltStep, C::QuickStartMenu,
-                false, false },
-            RefusedWithoutCameraCase { "TrackerSwitch", CameraAsker::TrackerSwitch, C::Zevarez, false, true },
-            RefusedWithoutCameraCase { "CalibrateButton", CameraAsker::CalibrateButton, C::GazeCalibrationMultiPoint,
-                false, true }),
+            RefusedWithoutCameraCase { "QuickSetupRecenterStep", A::RecenterStep, C::QuickStartMenu, true, false },
+            RefusedWithoutCameraCase { "QuickSetupBackToTiltStep", A::BackToTiltStep, C::QuickStartMenu, false, false },
+            RefusedWithoutCameraCase { "TrackerSwitch", A::TrackerSwitch, C::Zevarez, false, true },
+            RefusedWithoutCameraCase { "CalibrateButton", A::CalibrateButton, C::GazeCalibrationMultiPoint, false,
+                true }),
         ::testing::Values(CameraReturn::Reconnected, CameraReturn::ListedAgain, CameraReturn::FreedThenListed)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) + "_" + _way_name(std::get<1>(info.param));

@@ -19,6 +19,24 @@ namespace orvel_test {
 // The result server of the hardware tests; it records each recentre hold and release.
 using RecentreResultServerForHardwareTests = FakeTrackingResultServer;
 
+// What asks the backend for tracking: a step of the quick setup (or one left at once), the tracker switch, the
+// calibrate button.
+enum class TrackingAsker { CalibrationStep, RecenterStep, BackToTiltStep, TrackerSwitch, CalibrateButton };
+
+// An asker refused for something missing, and what stands once that is back.
+struct RefusedAskerCase {
+    const char* name;
+    TrackingAsker asker;
+    BackendDataConsumer consumer;
+    bool runs_once_back;   // only the wizard's step, still shown, asks again by itself
+    bool popup;            // the others told the user at once
+};
+
+inline void PrintTo(const RefusedAskerCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 // The main window over a backend manager of recording fakes (swapped in after construction, so the construction
 // itself ran over the stand-ins), with the reconfiguration popup's own reaction cut off: tests see the request.
 class HardwareMainWindowTest : public MainWindowTest
@@ -109,6 +127,21 @@ protected:
         ASSERT_TRUE(settings_camera_widgets()->_video_preview_widget->isVisible());
         ASSERT_TRUE(quick_setup_camera_widgets()->_video_preview_widget->isVisible());
         fakes->log.clear();
+    }
+
+    void ask_for_tracking(TrackingAsker asker)
+    {
+        QuickSetupIndex* steps = window->_quickSetup()->quickSetupIndex();
+        switch (asker) {
+        case TrackingAsker::CalibrationStep: steps->setPanelIndex(PanelIndex::CALIBRATION_START); break;
+        case TrackingAsker::RecenterStep: steps->setPanelIndex(PanelIndex::RECENTER); break;
+        case TrackingAsker::BackToTiltStep:
+            steps->setPanelIndex(PanelIndex::CALIBRATION_START);
+            steps->previous();
+            break;
+        case TrackingAsker::TrackerSwitch: window->MainWindow::_onTrackerActivationStateChanged(true); break;
+        case TrackingAsker::CalibrateButton: window->MainWindow::_onCalibrationButtonClicked(); break;
+        }
     }
 
     void switch_tracker(bool on)

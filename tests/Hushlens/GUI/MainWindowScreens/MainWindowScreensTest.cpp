@@ -281,34 +281,12 @@ TEST_F(ScreensTest, TheSameMainScreenWithTheTrackerOnAsksForNothing)
 }
 
 // A consumer asked for while the main screen is missing is refused (and withdrawn); what stands once it is back.
-enum class Asker { CalibrationStep, RecenterStep, BackToTiltStep, TrackerSwitch, CalibrateButton };
-
-struct RefusedWithoutMainScreenCase {
-    const char* name;
-    Asker asker;
-    BackendDataConsumer consumer;
-    bool runs_once_back;   // only the wizard's step, still shown, asks again by itself
-    bool popup;            // the others told the user at once
-};
+using Asker = TrackingAsker;
+using RefusedWithoutMainScreenCase = RefusedAskerCase;
 
 class RefusedWithoutMainScreenTest : public ScreensTest,
                                      public ::testing::WithParamInterface<RefusedWithoutMainScreenCase>
 {
-protected:
-    void ask(Asker asker)
-    {
-        QuickSetupIndex* steps = window->_quickSetup()->quickSetupIndex();
-        switch (asker) {
-        case Asker::CalibrationStep: steps->setPanelIndex(PanelIndex::CALIBRATION_START); break;
-        case Asker::RecenterStep: steps->setPanelIndex(PanelIndex::RECENTER); break;
-        case Asker::BackToTiltStep:
-            steps->setPanelIndex(PanelIndex::CALIBRATION_START);
-            steps->previous();
-            break;
-        case Asker::TrackerSwitch: window->MainWindow::_onTrackerActivationStateChanged(true); break;
-        case Asker::CalibrateButton: window->MainWindow::_onCalibrationButtonClicked(); break;
-        }
-    }
 };
 
 TEST_P(RefusedWithoutMainScreenTest, TheMainScreenComingBackStartsOnlyWhatIsStillAskedFor)
@@ -316,7 +294,7 @@ TEST_P(RefusedWithoutMainScreenTest, TheMainScreenComingBackStartsOnlyWhatIsStil
     const RefusedWithoutMainScreenCase& row = GetParam();
     fakes->screen_manager->screen_infos = std::make_shared<const ScreenInfos>(ScreenInfos::get_invalid_configuration());
     window->_updateToCurrentScreenConfiguration(_screens({ left, right }, std::nullopt, std::nullopt));
-    ask(row.asker);
+    ask_for_tracking(row.asker);
     process_posted();
     ASSERT_FALSE(window->_backend_manager->has_already_requested_data_for_consumer(row.consumer));
     EXPECT_EQ(requested_popups().size(), row.popup ? 1u : 0u);
