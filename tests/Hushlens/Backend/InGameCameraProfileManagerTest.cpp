@@ -443,6 +443,30 @@ TEST_F(InGameCameraProfileManagerTest, FailedWriteLeavesTheTargetNoTemporaryFile
     EXPECT_FALSE(manager->_has_pending_save(local("Race")));   // not retried
 }
 
+// An edit whose write the full disk refused reaches the file once space is free again, at the latest at quit.
+TEST_F(InGameCameraProfileManagerTest, EditRefusedByAFullDiskIsWrittenOnceTheDiskHasRoomAgain)
+{
+    fs::create_directories(user_folder());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    {
+        auto manager = make();
+        ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+        const fs::path filler = orvel_test::fill_file_system(user_folder());
+        manager->save_profile_settings_config(local("Race"), with_head_stability(5));
+        manager->flush_all_pending_saves();
+        ASSERT_EQ(log.count("No space left on device"), 1) << log.text();
+        EXPECT_EQ(manager->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), 5);
+
+        fs::remove(filler);
+        manager->flush_all_pending_saves();   // what the quit does
+    }
+    const Value written = read_json(profiles_dir() / "Race.json");
+    EXPECT_EQ(orvel_json::dump(written["basic_settings"]["head_tracking_stability"]), "5");
+    EXPECT_EQ(make()->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), 5);
+}
+
 // A new profile's file the disk refuses: made after the manager's last look, as another program may do.
 struct RefusedAddCase {
     const char* name;
