@@ -206,8 +206,10 @@ bool InGameCameraProfileManager::add_profile(const InGameCameraProfileId& profil
         _profiles_infos.set(profile_id, InGameCameraProfileInfo(profile_id, QString::fromStdString(profile_id.text()), false,
                                                                 cfg.metadata(), cfg.steam_workshop_info()));
     } else {
-        if (!_write_profile_to_disk(profile_id, cfg))
+        if (!_write_profile_to_disk(profile_id, cfg)) {
+            _write_failures_reported.erase(profile_id);   // a refused add is not tried again: each one is said
             return false;
+        }
         _refresh_profiles_folder(true);
         _profiles_settings_config_LRU_cache.set(profile_id, cfg);
     }
@@ -318,6 +320,7 @@ bool InGameCameraProfileManager::delete_profile(const InGameCameraProfileId& pro
     if (source == InGameCameraProfileSource::LOCAL) {
         _drop_timer(profile_id);
         _profiles_pending_to_save.erase(profile_id);   // an edit still pending is discarded
+        _write_failures_reported.erase(profile_id);
     }
     std::error_code ignored;
     if (source == InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR) {

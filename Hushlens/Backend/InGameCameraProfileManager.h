@@ -177,7 +177,8 @@ private:
                                      const std::optional<std::filesystem::path>& path_override = std::nullopt);
     std::optional<InGameCameraProfileSettingsConfig> _read_profile_from_disk(const InGameCameraProfileId& profile_id);
     orvel_json::Value _load_raw_json_for_merge_prior_to_write_to_disk(const InGameCameraProfileId& profile_id);
-    // False when the folder cannot be made or the write fails, which is logged once; the target stays as it was.
+    // False when the folder cannot be made or the write fails, which is logged once (again only when the failure of
+    // the profile's writes changes); the target stays as it was.
     bool _write_profile_to_disk(const InGameCameraProfileId& profile_id, const InGameCameraProfileSettingsConfig& cfg);
     // One warning per file version that does not read as JSON.
     void _warn_unreadable_profile_file(const std::filesystem::path& path, const std::string& reason);
@@ -226,6 +227,7 @@ private:
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_profile_paths;
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_mirror_profile_paths;
     std::unordered_map<std::string, double> _unreadable_files_reported;   // path -> mtime already warned about
+    std::unordered_map<InGameCameraProfileId, std::string> _write_failures_reported;   // the last refused write's error
     std::set<std::string> _names_not_utf8_reported;                       // local file names left out, warned about
     std::string _last_refresh_failure;
 };

@@ -484,9 +484,18 @@ bool InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
         _profile_raw_json_LRU_cache.set(profile_id, merged);
         _mark_profile_as_recently_used_in_cache(profile_id);
     } catch (const std::exception& error) {
-        // Not retried; the settings stay in memory, and the line shows the lost edit.
-        _log_filesystem_failure("_write_profile_to_disk", error);
+        // A refused edit is written again later: the same failure is said once, not at every try.
+        const auto* fs_error = dynamic_cast<const fs::filesystem_error*>(&error);
+        std::string failure = fs_error != nullptr ? std::string(fs_error->code().category().name()) + ":"
+                                                        + std::to_string(fs_error->code().value())
+                                                  : std::string(error.what());
+        const auto [reported, first] = _write_failures_reported.try_emplace(profile_id, failure);
+        if (first || reported->second != failure) {
+            reported->second = std::move(failure);
+            _log_filesystem_failure("_write_profile_to_disk", error);
+        }
         return false;
     }
+    _write_failures_reported.erase(profile_id);
     return true;
 }

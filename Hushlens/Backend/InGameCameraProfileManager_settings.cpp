@@ -92,7 +92,10 @@ void InGameCameraProfileManager::_flush_pending_save(const InGameCameraProfileId
         return;
     const InGameCameraProfileSettingsConfig cfg = pending->second;
     _profiles_pending_to_save.erase(pending);
-    (void)_write_profile_to_disk(profile_id, cfg);   // a refusal is logged there; the edit stays in memory
+    // A refused edit stays pending for the next edit, flush or the quit; an edit made since would win. No timer
+    // tries again by itself.
+    if (!_write_profile_to_disk(profile_id, cfg))
+        _profiles_pending_to_save.try_emplace(profile_id, cfg);
 }
 
 void InGameCameraProfileManager::flush_all_pending_saves()

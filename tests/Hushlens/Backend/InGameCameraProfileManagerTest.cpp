@@ -435,12 +435,15 @@ TEST_F(InGameCameraProfileManagerTest, FailedWriteLeavesTheTargetNoTemporaryFile
     write(profiles_dir() / "Race.json" / "inside.txt", "x");
     manager->save_profile_settings_config(local("Race"), with_head_stability(5));
     manager->flush_all_pending_saves();
+    manager->flush_all_pending_saves();   // tried again: the same failure
+    manager->save_profile_settings_config(local("Race"), with_head_stability(6));
+    manager->flush_all_pending_saves();
 
     EXPECT_EQ(read(profiles_dir() / "Race.json" / "inside.txt"), "x");
     for (const auto& entry : fs::directory_iterator(profiles_dir()))
         EXPECT_NE(entry.path().filename().string().rfind("profile_", 0), 0u) << entry.path();
     EXPECT_EQ(log.count("InGameCameraProfileManager._write_profile_to_disk:"), 1) << log.text();
-    EXPECT_FALSE(manager->_has_pending_save(local("Race")));   // not retried
+    EXPECT_TRUE(manager->_has_pending_save(local("Race")));   // for the next edit, flush or the quit
 }
 
 // An edit whose write the full disk refused reaches the file once space is free again, at the latest at quit.
@@ -465,6 +468,79 @@ TEST_F(InGameCameraProfileManagerTest, EditRefusedByAFullDiskIsWrittenOnceTheDis
     const Value written = read_json(profiles_dir() / "Race.json");
     EXPECT_EQ(orvel_json::dump(written["basic_settings"]["head_tracking_stability"]), "5");
     EXPECT_EQ(make()->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), 5);
+}
+
+// Other changes that reach the file through the same deferred save: refused by a full disk, written at the quit.
+struct RefusedChangeCase {
+    const char* name;
+    std::function<void(InGameCameraProfileManager&)> change;
+    const char* member;     // of the file
+    const char* written;    // JSON
+};
+
+class RefusedChangeTest : public InGameCameraProfileManagerTest,
+                          public ::testing::WithParamInterface<RefusedChangeCase> {};
+
+TEST_P(RefusedChangeTest, IsWrittenOnceTheDiskHasRoomAgain)
+{
+    fs::create_directories(user_folder());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    {
+        auto manager = make();
+        ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+        const fs::path filler = orvel_test::fill_file_system(user_folder());
+        GetParam().change(*manager);
+        manager->flush_all_pending_saves();
+        ASSERT_EQ(log.count("No space left on device"), 1) << log.text();
+        fs::remove(filler);
+        manager->flush_all_pending_saves();
+    }
+    EXPECT_EQ(read_json(profiles_dir() / "Race.json")[GetParam().member], orvel_json::parse(GetParam().written));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedChangeTest, ::testing::Values(
+    RefusedChangeCase{"Metadata", [](InGameCameraProfileManager& manager) {
+        manager.save_profile_settings_config(local("Race"), sample_config().with_metadata(
+            InGameCameraProfileMetadata(QStringLiteral("Rally"), QStringLiteral("Bo"))));
+    }, "metadata", R"({"description":"Rally","author":"Bo","games":[],"genres":[]})"},
+    RefusedChangeCase{"WorkshopLink", [](InGameCameraProfileManager& manager) {
+        manager.assign_steam_workshop_info_and_save(local("Race"), InGameCameraProfileSteamWorkshopInfo(123));
+    }, "steam_workshop_info", R"({"published_file_id":123})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The warning comes again when a refused edit meets a new failure, and once more after a write went through.
+TEST_F(InGameCameraProfileManagerTest, RefusedEditIsSaidAgainOnlyForANewFailure)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    fs::remove(profiles_dir() / "Race.json");
+    write(profiles_dir() / "Race.json" / "inside.txt", "x");
+    manager->save_profile_settings_config(local("Race"), with_head_stability(5));
+    manager->flush_all_pending_saves();
+    ASSERT_EQ(log.count("Is a directory"), 1) << log.text();
+
+    fs::remove_all(profiles_dir() / "Race.json");
+    {
+        const orvel_test::ScratchMount read_only = orvel_test::ScratchMount::read_only(profiles_dir());
+        if (read_only.failure())
+            GTEST_SKIP() << *read_only.failure();
+        manager->flush_all_pending_saves();
+        manager->flush_all_pending_saves();
+        EXPECT_EQ(log.count("Read-only file system"), 1) << log.text();
+        EXPECT_EQ(log.count("InGameCameraProfileManager._write_profile_to_disk:"), 2);
+    }
+    manager->flush_all_pending_saves();
+    EXPECT_FALSE(manager->_has_pending_save(local("Race")));
+    EXPECT_EQ(read_json(profiles_dir() / "Race.json")["basic_settings"]["head_tracking_stability"], Value(5));
+
+    write(profiles_dir() / "Race.json.folder" / "inside.txt", "x");
+    fs::remove(profiles_dir() / "Race.json");
+    fs::rename(profiles_dir() / "Race.json.folder", profiles_dir() / "Race.json");
+    manager->save_profile_settings_config(local("Race"), with_head_stability(6));
+    manager->flush_all_pending_saves();
+    EXPECT_EQ(log.count("Is a directory"), 2) << log.text();
 }
 
 // A new profile's file the disk refuses: made after the manager's last look, as another program may do.
