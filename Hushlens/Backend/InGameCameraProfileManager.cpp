@@ -269,6 +269,9 @@ bool InGameCameraProfileManager::_copy_profile_file(const InGameCameraProfileId&
     if (dst_profile_id.source() != InGameCameraProfileSource::LOCAL)
         return false;
     _cancel_timer_and_flush_pending_save(src_profile_id);
+    // The file lacks an edit its write was refused: a copy would lose it, a rename would bring the old name back.
+    if (_has_pending_save(src_profile_id))
+        return false;
     const fs::path src_path = _profile_path(src_profile_id);
     const fs::path dst_path = _local_profile_path_from_basename(dst_profile_id.text());
     try {

@@ -543,6 +543,56 @@ TEST_F(InGameCameraProfileManagerTest, RefusedEditIsSaidAgainOnlyForANewFailure)
     EXPECT_EQ(log.count("Is a directory"), 2) << log.text();
 }
 
+// A copy or a rename of a profile whose last edit the disk refused: refused too, so that the edit is neither left
+// out of the copy nor written back later under the old name. The edit needs a page more than the file it replaces.
+struct CopyOverRefusedEditCase {
+    const char* name;
+    bool rename;
+};
+
+class CopyOverRefusedEditTest : public InGameCameraProfileManagerTest,
+                                public ::testing::WithParamInterface<CopyOverRefusedEditCase> {};
+
+TEST_P(CopyOverRefusedEditTest, IsRefusedAndTheEditIsWrittenLater)
+{
+    fs::create_directories(user_folder());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const QString long_text(2 * page, QChar('a'));
+    const InGameCameraProfileSettingsConfig edit = sample_config().with_metadata(
+        InGameCameraProfileMetadata(long_text, QStringLiteral("Ana"), {QStringLiteral("F1")}, {}));
+    {
+        auto manager = make();
+        ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+        const std::string before = read(profiles_dir() / "Race.json");
+        ASSERT_LT(before.size(), static_cast<std::size_t>(page));
+        const fs::path filler = orvel_test::fill_file_system(user_folder());
+        fs::resize_file(filler, fs::file_size(filler) / page * page - page);   // room for the old file only
+
+        manager->save_profile_settings_config(local("Race"), edit);
+        if (GetParam().rename)
+            EXPECT_FALSE(manager->rename_profile(local("Race"), local("Fast")));
+        else
+            EXPECT_FALSE(manager->duplicate_profile(local("Fast"), local("Race")));
+        EXPECT_EQ(log.count("No space left on device"), 1) << log.text();
+        EXPECT_FALSE(fs::exists(profiles_dir() / "Fast.json"));
+        EXPECT_EQ(read(profiles_dir() / "Race.json"), before);
+        clock_sec += 5.0;
+        EXPECT_EQ(ids_text(manager->get_profile_infos()), std::vector<std::string>{"0:Race"});
+
+        fs::remove(filler);
+        manager->flush_all_pending_saves();
+    }
+    EXPECT_EQ(make()->get_profile_settings_config(local("Race"))->metadata().description(), long_text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CopyOverRefusedEditTest, ::testing::Values(
+    CopyOverRefusedEditCase{"Rename", true},
+    CopyOverRefusedEditCase{"Duplicate", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A new profile's file the disk refuses: made after the manager's last look, as another program may do.
 struct RefusedAddCase {
     const char* name;
