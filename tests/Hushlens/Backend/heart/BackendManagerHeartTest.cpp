@@ -161,6 +161,32 @@ TEST_F(BackendManagerHeartTest, TheSyntheticCameraIsTrackedWhileTheTrackerIsRequ
     EXPECT_LE(heart->result_count(), after_terminate + 1);
 }
 
+// The tracked webcam unplugged and plugged back while the tracker stays requested: once the main window has
+// applied the stored camera again, as it does when that camera connects, results come again.
+TEST_F(BackendManagerHeartTest, TheTrackedCameraPluggedBackIsTrackedAgain)
+{
+    ASSERT_TRUE(heart->activate_drivers());
+    heart->apply_synthetic_camera();
+    ASSERT_TRUE(heart->set_tracker_requested(true));
+    ASSERT_TRUE(BackendHeartRun::process_events_until(
+        [this] { return heart->result_count() >= 10; }, orvel_test::load_scaled(20s)));
+
+    corvane::streaming::testing::SyntheticCameras cameras(ctx());
+    cameras.unplug(BackendHeartRun::SYNTHETIC_WEBCAM_GUID);
+    cameras.wait_idle();
+    BackendHeartRun::process_events_for(300ms);
+    const std::size_t unplugged_at = heart->result_count();
+    cameras.plug(std::string(BackendHeartRun::SYNTHETIC_WEBCAM_GUID));
+    cameras.wait_idle();
+    BackendHeartRun::process_events_for(100ms);
+    heart->apply_synthetic_camera();
+
+    EXPECT_TRUE(BackendHeartRun::process_events_until(
+        [this, unplugged_at] { return heart->result_count() >= unplugged_at + 5; }, orvel_test::load_scaled(20s)))
+        << "results: " << heart->result_count() << ", at the unplug: " << unplugged_at;
+    heart->terminate();
+}
+
 TEST_F(BackendManagerHeartTest, AClientReceivesTheSyntheticFacePoseThroughTheResultServer)
 {
     ASSERT_TRUE(heart->activate_drivers());
