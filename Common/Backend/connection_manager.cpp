@@ -433,7 +433,10 @@ void ConnectionManager::on_runtime_device_failure(Device& failed_device, DeviceF
             Logger::logd("ConnectionManager: runtime failure of a device not in use", guid);
         if (working) {
             Logger::logd("ConnectionManager: working device runtime failure callback");
-            _working_devices_start_requested = false;
+            // An unplugged device is still meant to stream, as when its unplugging comes without a failure: the set
+            // that recreates it once it is back starts it again.
+            if (device_failure_type != DeviceFailureType::DISCONNECTION)
+                _working_devices_start_requested = false;
             _callbacks.failure_cb(info, device_failure_type);
         }
         if (preview) {

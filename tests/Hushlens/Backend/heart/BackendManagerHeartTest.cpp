@@ -161,30 +161,80 @@ TEST_F(BackendManagerHeartTest, TheSyntheticCameraIsTrackedWhileTheTrackerIsRequ
     EXPECT_LE(heart->result_count(), after_terminate + 1);
 }
 
-// The tracked webcam unplugged and plugged back while the tracker stays requested: once the main window has
-// applied the stored camera again, as it does when that camera connects, results come again.
+// The tracked webcam unplugged and a camera plugged in: the main window applies the stored camera again only when
+// that one connects. Results come again only for the stored camera back while the tracker is still requested and
+// no other failure had stopped it.
+struct ReplugCase {
+    const char* name;
+    bool tracked;                   // the tracker requested before the unplug
+    bool stream_error;              // the camera failed so before the unplug
+    bool switched_off_meanwhile;    // the tracker no longer requested while unplugged
+    const char* plugged_guid;       // the camera plugged in after the unplug
+    bool tracked_again;
+};
+
 TEST_F(BackendManagerHeartTest, TheTrackedCameraPluggedBackIsTrackedAgain)
 {
-    ASSERT_TRUE(heart->activate_drivers());
-    heart->apply_synthetic_camera();
-    ASSERT_TRUE(heart->set_tracker_requested(true));
-    ASSERT_TRUE(BackendHeartRun::process_events_until(
-        [this] { return heart->result_count() >= 10; }, orvel_test::load_scaled(20s)));
-
+    constexpr const char* STORED = BackendHeartRun::SYNTHETIC_WEBCAM_GUID;
+    constexpr const char* OTHER = "SYN-WEBCAM-0002";
+    const ReplugCase cases[] = {
+        // name                              tracked stream_error switched_off plugged  tracked_again
+        {"plugged back into the same port",  true,   false,       false,       STORED,  true},
+        {"a stream error before the unplug", true,   true,        false,       STORED,  false},
+        {"unplugged while not tracking",     false,  false,       false,       STORED,  false},
+        {"another camera plugged",           true,   false,       false,       OTHER,   false},
+        {"switched off while unplugged",     true,   false,       true,        STORED,  false},
+    };
     corvane::streaming::testing::SyntheticCameras cameras(ctx());
-    cameras.unplug(BackendHeartRun::SYNTHETIC_WEBCAM_GUID);
-    cameras.wait_idle();
-    BackendHeartRun::process_events_for(300ms);
-    const std::size_t unplugged_at = heart->result_count();
-    cameras.plug(std::string(BackendHeartRun::SYNTHETIC_WEBCAM_GUID));
-    cameras.wait_idle();
-    BackendHeartRun::process_events_for(100ms);
-    heart->apply_synthetic_camera();
+    for (const ReplugCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        heart = std::make_unique<BackendHeartRun>();
+        ASSERT_TRUE(heart->activate_drivers());
+        heart->apply_synthetic_camera();
+        if (row.tracked) {
+            ASSERT_TRUE(heart->set_tracker_requested(true));
+            ASSERT_TRUE(BackendHeartRun::process_events_until(
+                [this] { return heart->result_count() >= 10; }, orvel_test::load_scaled(20s)));
+        }
+        if (row.stream_error) {
+            cameras.fail(STORED, corvane::streaming::DeviceFailureType::STREAM_ERROR);
+            cameras.wait_idle();
+        }
 
-    EXPECT_TRUE(BackendHeartRun::process_events_until(
-        [this, unplugged_at] { return heart->result_count() >= unplugged_at + 5; }, orvel_test::load_scaled(20s)))
-        << "results: " << heart->result_count() << ", at the unplug: " << unplugged_at;
-    heart->terminate();
+        cameras.unplug(STORED);
+        cameras.wait_idle();
+        BackendHeartRun::process_events_for(300ms);
+        const std::size_t unplugged_at = heart->result_count();
+        if (row.switched_off_meanwhile) {
+            EXPECT_TRUE(heart->set_tracker_requested(false));
+        }
+        const bool stored_back = std::string(row.plugged_guid) == STORED;
+        if (stored_back)
+            cameras.plug(std::string(STORED));
+        else
+            cameras.plug(DeviceDescriptor{Driver::V4L2_WEBCAM, 1, "Other Webcam", OTHER});
+        cameras.wait_idle();
+        BackendHeartRun::process_events_for(100ms);
+        if (stored_back)
+            heart->apply_synthetic_camera();
+
+        if (row.tracked_again) {
+            EXPECT_TRUE(BackendHeartRun::process_events_until(
+                [this, unplugged_at] { return heart->result_count() >= unplugged_at + 5; },
+                orvel_test::load_scaled(20s)))
+                << "results: " << heart->result_count() << ", at the unplug: " << unplugged_at;
+        } else {
+            BackendHeartRun::process_events_for(orvel_test::load_scaled(1500ms));
+            EXPECT_EQ(heart->result_count(), unplugged_at);
+        }
+        heart->terminate();
+        heart.reset();
+        if (!stored_back) {
+            cameras.unplug(OTHER);
+            cameras.plug(std::string(STORED));
+        }
+        cameras.wait_idle();
+    }
 }
 
 TEST_F(BackendManagerHeartTest, AClientReceivesTheSyntheticFacePoseThroughTheResultServer)
