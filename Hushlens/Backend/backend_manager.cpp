@@ -709,7 +709,13 @@ bool BackendManager::_reinitialize_for_tracking()
             if (!params.empty() && params.front())
                 device = *params.front();
         }
-        success = device && _tracking_manager->initialize_tracking(*device, screen_infos);
+        try {
+            success = device && _tracking_manager->initialize_tracking(*device, screen_infos);
+        } catch (...) {
+            // Said and refused as a missing camera is: the callers are the GUI's slots and the session's callbacks.
+            Logger::loge("BackendManager: the tracker cannot be created:", error_text(std::current_exception()));
+            success = false;
+        }
     }
     Logger::logd("BackendManager: Reinitialize for tracking", success);
     return success;
@@ -823,7 +829,13 @@ void BackendManager::attempt_set_preferred_accelerator(const std::string& accele
                      error.what(), "- the processing device stays as it was");
         return;
     }
-    _tracking_manager->attempt_set_preferred_accelerator_info(info);
+    try {
+        _tracking_manager->attempt_set_preferred_accelerator_info(info);
+    } catch (...) {
+        Logger::loge("BackendManager.attempt_set_preferred_accelerator: the tracker cannot be created for this "
+                     "processing device:",
+                     error_text(std::current_exception()));
+    }
 }
 
 // ---- Client API server and game outputs ---------------------------------------------------------------------

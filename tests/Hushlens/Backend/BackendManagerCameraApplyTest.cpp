@@ -3,8 +3,12 @@
 
 #include <QCoreApplication>
 
+#include <functional>
+#include <optional>
+
 #include <corvane/oculith_utils/gpu_enumeration.h>
 
+#include "tests/Common/Backend/LogCapture.h"
 #include "tests/Hushlens/Backend/BackendManagerFixture.h"
 
 namespace {
@@ -234,6 +238,115 @@ INSTANTIATE_TEST_SUITE_P(
         AcceleratorCase{"StaleGpu", "gone", {Gpu{"g1", false, 7}}, PreferredAccelerator::CPU, -1},
         AcceleratorCase{"SameGuidTwiceTakesTheFirst", "g1", {Gpu{"g1", false, 3}, Gpu{"g1", true, 5}},
                         PreferredAccelerator::GPU, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- An engine that cannot be built ----
+
+// Every road from the GUI, the screens and the session to a new tracker: the failure comes back as a refusal with
+// one error line, and what the handler does after it still happens.
+struct EngineFailureCase
+{
+    const char* name;
+    bool at_accelerator;   // else at the tracker's creation
+    std::function<std::optional<bool>(BackendManager&, orvel_test::FakeBackendComponents&)> act;
+    std::optional<BackendDataConsumer> dropped;   // a request that must not stay recorded
+    std::vector<std::string> emitted;
+};
+
+void PrintTo(const EngineFailureCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class BackendManagerEngineFailureTest : public BackendManagerFixture,
+                                        public ::testing::WithParamInterface<EngineFailureCase>
+{
+};
+
+TEST_P(BackendManagerEngineFailureTest, IsARefusalWithOneErrorLine)
+{
+    const EngineFailureCase& row = GetParam();
+    make_active();
+    auto& log = fakes->log;
+    QObject::connect(manager.get(), &BackendManager::ScreenStatusChanged, manager.get(),
+                     [&log](const ScreenInfos&) { log.add("signal.ScreenStatusChanged"); }, Qt::DirectConnection);
+    QObject::connect(manager.get(), &BackendManager::SystemUnlock, manager.get(),
+                     [&log] { log.add("signal.SystemUnlock"); }, Qt::DirectConnection);
+    (row.at_accelerator ? fakes->tracking_manager->accelerator_throws : fakes->tracking_manager->initialize_throws)
+        = true;
+    LogCapture capture;
+
+    std::optional<bool> result;
+    EXPECT_NO_THROW(result = row.act(*manager, *fakes));
+
+    if (result.has_value()) {
+        EXPECT_FALSE(*result);
+    }
+    std::vector<std::string> errors;
+    for (const std::string& line : capture.lines())
+        if (line.rfind("ERROR ", 0) == 0)
+            errors.push_back(line);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("engine creation failed"), std::string::npos) << errors[0];
+    if (row.dropped) {
+        EXPECT_FALSE(manager->has_already_requested_data_for_consumer(*row.dropped));
+    }
+    EXPECT_EQ(calls_of({"signal."}), row.emitted);
+}
+
+std::optional<bool> request_of(BackendManager& manager, BackendDataConsumer consumer)
+{
+    return manager.request_data_for_consumer(consumer, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BackendManagerEngineFailureTest,
+    ::testing::Values(
+        EngineFailureCase{"TrackerSwitch", false,
+                          [](BackendManager& m, auto&) { return request_of(m, BackendDataConsumer::Zevarez); },
+                          BackendDataConsumer::Zevarez, {}},
+        EngineFailureCase{"QuickSetupStep", false,
+                          [](BackendManager& m, auto&) { return request_of(m, BackendDataConsumer::QuickStartMenu); },
+                          BackendDataConsumer::QuickStartMenu, {}},
+        EngineFailureCase{"CalibrationButton", false,
+                          [](BackendManager& m, auto&) {
+                              return request_of(m, BackendDataConsumer::GazeCalibrationMultiPoint);
+                          },
+                          BackendDataConsumer::GazeCalibrationMultiPoint, {}},
+        EngineFailureCase{"CameraChosen", false,
+                          [](BackendManager& m, auto&) -> std::optional<bool> {
+                              return m.set_webcam_screen_and_camera_pose_parameters(
+                                  orvel_test::make_device_config("webcam-1"), "screen-0", 0, CameraPosition::Top);
+                          },
+                          std::nullopt, {}},
+        EngineFailureCase{"PhoneChosen", false,
+                          [](BackendManager& m, auto&) -> std::optional<bool> {
+                              return m.set_webcam_screen_and_camera_pose_parameters(
+                                  orvel_test::make_device_config(IOS_DEVICE_KZ_GUID, NetworkConnectionMode::Hotspot),
+                                  "screen-0", 0, CameraPosition::Top);
+                          },
+                          std::nullopt, {}},
+        EngineFailureCase{"ScreensChanged", false,
+                          [](BackendManager&, orvel_test::FakeBackendComponents& f) -> std::optional<bool> {
+                              f.screen_manager->screens_changed_cb(orvel_test::make_single_screen_infos(),
+                                                                   ScreenManagerEventReason::ScreenConnection, false);
+                              return std::nullopt;
+                          },
+                          std::nullopt, {"signal.ScreenStatusChanged"}},
+        EngineFailureCase{"UnlockStartsWhatWasAskedWhileLocked", false,
+                          [](BackendManager& m, orvel_test::FakeBackendComponents& f) -> std::optional<bool> {
+                              f.os_notifications_manager->callbacks.system_lock_callback();
+                              m.request_data_for_consumer(BackendDataConsumer::Zevarez, true);
+                              f.os_notifications_manager->callbacks.system_unlock_callback();
+                              return std::nullopt;
+                          },
+                          std::nullopt, {"signal.SystemUnlock"}},
+        EngineFailureCase{"ProcessingDeviceChosen", true,
+                          [](BackendManager& m, auto&) -> std::optional<bool> {
+                              m.attempt_set_preferred_accelerator("CPU");
+                              return std::nullopt;
+                          },
+                          std::nullopt, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace

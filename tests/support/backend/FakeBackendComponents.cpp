@@ -200,6 +200,8 @@ bool FakeTrackingManager::initialize_tracking(const DeviceDescription& device, c
     last_device = device;
     record(std::holds_alternative<DummyDeviceForRemoteTracker>(device) ? "initialize_tracking(remote)"
                                                                          : "initialize_tracking(camera)");
+    if (initialize_throws)
+        throw std::runtime_error("engine creation failed");
     return initialize_result;
 }
 
@@ -305,6 +307,8 @@ void FakeTrackingManager::attempt_set_preferred_accelerator_info(const corvane::
 {
     last_accelerator = info;
     record("attempt_set_preferred_accelerator_info");
+    if (accelerator_throws)
+        throw std::runtime_error("engine creation failed");
 }
 
 // ---- Presence detector, power mode, virtual camera, OS notifications, result server, locker ----------------

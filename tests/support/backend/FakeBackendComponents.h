@@ -140,6 +140,8 @@ public:
     std::optional<TrackedEyesUsage> last_tracked_eyes_usage;
     Callbacks callbacks;
     bool initialize_result = true;
+    bool initialize_throws = false;    // both stand for an engine that cannot be built
+    bool accelerator_throws = false;
     bool calibration_start_result = true;
     bool configured_for_network_tracking = false;
     bool network_tracker_connected = false;
