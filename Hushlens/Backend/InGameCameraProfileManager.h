@@ -227,7 +227,11 @@ private:
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_profile_paths;
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_mirror_profile_paths;
     std::unordered_map<std::string, double> _unreadable_files_reported;   // path -> mtime already warned about
-    std::unordered_map<InGameCameraProfileId, std::string> _write_failures_reported;   // the last refused write's error
+    struct RefusedWrite {
+        std::string failure;   // what tells one failure from another: a system error's code, else its text
+        std::string reason;    // as the user may read it
+    };
+    std::unordered_map<InGameCameraProfileId, RefusedWrite> _write_failures_reported;   // the last refused write
     std::set<std::string> _names_not_utf8_reported;                       // local file names left out, warned about
     std::string _last_refresh_failure;
 };

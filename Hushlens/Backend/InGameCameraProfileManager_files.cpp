@@ -489,9 +489,10 @@ bool InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
         std::string failure = fs_error != nullptr ? std::string(fs_error->code().category().name()) + ":"
                                                         + std::to_string(fs_error->code().value())
                                                   : std::string(error.what());
-        const auto [reported, first] = _write_failures_reported.try_emplace(profile_id, failure);
-        if (first || reported->second != failure) {
-            reported->second = std::move(failure);
+        std::string reason = fs_error != nullptr ? fs_error->code().message() : std::string(error.what());
+        const auto [reported, first] = _write_failures_reported.try_emplace(profile_id, RefusedWrite{failure, reason});
+        if (first || reported->second.failure != failure) {
+            reported->second = RefusedWrite{std::move(failure), std::move(reason)};
             _log_filesystem_failure("_write_profile_to_disk", error);
         }
         return false;

@@ -94,6 +94,14 @@ InGameCameraProfileManager::prepare_profile_folder_for_workshop_upload(const InG
     if (!is_regular_file(_local_profile_path_from_basename(profile_id.text())))
         return refusal("Profile file not found. Save the profile and try again.");
     _cancel_timer_and_flush_pending_save(profile_id);
+    // A copy of the file would be the settings before the user's last edit.
+    if (_has_pending_save(profile_id)) {
+        const auto refused = _write_failures_reported.find(profile_id);
+        return {std::nullopt, QStringLiteral("Failed to prepare profile for upload: ")
+                                  + QString::fromStdString(refused != _write_failures_reported.end()
+                                                               ? refused->second.reason
+                                                               : std::string("the latest changes are not saved"))};
+    }
     const fs::path src = _local_profile_path_from_basename(profile_id.text());
     if (!is_regular_file(src))
         return refusal("Profile file not found. Save the profile and try again.");

@@ -470,6 +470,31 @@ TEST_F(InGameCameraProfileManagerTest, EditRefusedByAFullDiskIsWrittenOnceTheDis
     EXPECT_EQ(make()->get_profile_settings_config(local("Race"))->basic_settings().head_tracking_stability(), 5);
 }
 
+// An upload is a copy of the file: while the user's last edit could not be written, it would publish the one before.
+TEST_F(InGameCameraProfileManagerTest, AnUploadWhileAnEditIsRefusedIsRefusedWithItsReason)
+{
+    fs::create_directories(user_folder());
+    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
+    if (disk.failure())
+        GTEST_SKIP() << *disk.failure();
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    const fs::path filler = orvel_test::fill_file_system(user_folder());
+    manager->save_profile_settings_config(local("Race"), with_head_stability(5));
+    {
+        const auto [folder, error] = manager->prepare_profile_folder_for_workshop_upload(local("Race"));
+        EXPECT_FALSE(folder.has_value()) << "the settings before the edit would go out";
+        EXPECT_EQ(error.value_or(QString()).toStdString(), "Failed to prepare profile for upload: No space left on device");
+        if (folder)
+            fs::remove_all(folder->toStdString());
+    }
+    fs::remove(filler);
+    const auto [folder, error] = manager->prepare_profile_folder_for_workshop_upload(local("Race"));
+    ASSERT_TRUE(folder.has_value()) << error.value_or(QString()).toStdString();
+    EXPECT_EQ(read_json(fs::path(folder->toStdString()) / "Race.json")["basic_settings"]["head_tracking_stability"], 5);
+    fs::remove_all(folder->toStdString());
+}
+
 // Other changes that reach the file through the same deferred save: refused by a full disk, written at the quit.
 struct RefusedChangeCase {
     const char* name;
