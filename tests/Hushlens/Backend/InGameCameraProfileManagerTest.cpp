@@ -259,6 +259,13 @@ protected:
     }
 
     fs::path user_folder() const { return home() / "user"; }
+    // The user folder on a 2 MB disk of its own while the test runs; the reason where none can be mounted.
+    std::optional<std::string> mount_small_user_folder()
+    {
+        fs::create_directories(user_folder());
+        _small_disk.emplace(orvel_test::ScratchMount::tmpfs(user_folder(), "2m"));
+        return _small_disk->failure();
+    }
     fs::path profiles_dir() const { return user_folder() / "profiles" / "ImmersiveCamera"; }
     fs::path mirror_root() const { return profiles_dir() / "steam_workshop" / "content" / "0"; }
     fs::path steam_root() const { return home() / "steam"; }
@@ -284,6 +291,8 @@ protected:
 
     double clock_sec = 100.0;
     ProfileLogCapture log;
+
+    std::optional<orvel_test::ScratchMount> _small_disk;
 };
 
 // ---- Profile files -----------------------------------------------------------------------------------------------
@@ -449,10 +458,8 @@ TEST_F(InGameCameraProfileManagerTest, FailedWriteLeavesTheTargetNoTemporaryFile
 // An edit whose write the full disk refused reaches the file once space is free again, at the latest at quit.
 TEST_F(InGameCameraProfileManagerTest, EditRefusedByAFullDiskIsWrittenOnceTheDiskHasRoomAgain)
 {
-    fs::create_directories(user_folder());
-    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
-    if (disk.failure())
-        GTEST_SKIP() << *disk.failure();
+    if (const std::optional<std::string> failure = mount_small_user_folder())
+        GTEST_SKIP() << *failure;
     {
         auto manager = make();
         ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
@@ -473,10 +480,8 @@ TEST_F(InGameCameraProfileManagerTest, EditRefusedByAFullDiskIsWrittenOnceTheDis
 // An upload is a copy of the file: while the user's last edit could not be written, it would publish the one before.
 TEST_F(InGameCameraProfileManagerTest, AnUploadWhileAnEditIsRefusedIsRefusedWithItsReason)
 {
-    fs::create_directories(user_folder());
-    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
-    if (disk.failure())
-        GTEST_SKIP() << *disk.failure();
+    if (const std::optional<std::string> failure = mount_small_user_folder())
+        GTEST_SKIP() << *failure;
     auto manager = make();
     ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
     const fs::path filler = orvel_test::fill_file_system(user_folder());
@@ -508,10 +513,8 @@ class RefusedChangeTest : public InGameCameraProfileManagerTest,
 
 TEST_P(RefusedChangeTest, IsWrittenOnceTheDiskHasRoomAgain)
 {
-    fs::create_directories(user_folder());
-    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
-    if (disk.failure())
-        GTEST_SKIP() << *disk.failure();
+    if (const std::optional<std::string> failure = mount_small_user_folder())
+        GTEST_SKIP() << *failure;
     {
         auto manager = make();
         ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
@@ -580,10 +583,8 @@ class CopyOverRefusedEditTest : public InGameCameraProfileManagerTest,
 
 TEST_P(CopyOverRefusedEditTest, IsRefusedAndTheEditIsWrittenLater)
 {
-    fs::create_directories(user_folder());
-    const orvel_test::ScratchMount disk = orvel_test::ScratchMount::tmpfs(user_folder(), "2m");
-    if (disk.failure())
-        GTEST_SKIP() << *disk.failure();
+    if (const std::optional<std::string> failure = mount_small_user_folder())
+        GTEST_SKIP() << *failure;
     const long page = ::sysconf(_SC_PAGESIZE);
     const QString long_text(2 * page, QChar('a'));
     const InGameCameraProfileSettingsConfig edit = sample_config().with_metadata(
