@@ -123,6 +123,13 @@ bool InGameCameraProfileManager::is_profile_mutable(const InGameCameraProfileId&
     return info == nullptr || info->is_mutable();
 }
 
+std::optional<InGameCameraProfileSteamWorkshopInfo> InGameCameraProfileManager::recorded_steam_workshop_info(
+    const InGameCameraProfileId& profile_id) const
+{
+    const InGameCameraProfileInfo* info = _profiles_infos.find(profile_id);
+    return info != nullptr ? info->steam_workshop_info() : std::nullopt;
+}
+
 QString InGameCameraProfileManager::get_profiles_folder_path() const
 {
     return QString::fromStdString(_local_profiles_dir.string());

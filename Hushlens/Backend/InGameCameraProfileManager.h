@@ -85,6 +85,9 @@ public:
     void flush_all_pending_saves();
 
     bool is_profile_mutable(const InGameCameraProfileId& profile_id) const;
+    // The Workshop link the list holds for `profile_id` as last scanned or written, without a scan; none if unknown.
+    std::optional<InGameCameraProfileSteamWorkshopInfo> recorded_steam_workshop_info(
+        const InGameCameraProfileId& profile_id) const;
     QString get_profiles_folder_path() const;
 
     // Workshop. A download gives (true, path of the mirror file) or (false, ""); an upload folder gives

@@ -114,9 +114,9 @@ void MainWindow::_saveInGameCameraProfileSettings()
     InGameCameraProfileManager& profiles = *_in_game_camera_profiles_manager;
     if (profiles.is_profile_mutable(*pending)) {
         // The page holds no Workshop link: the tuning keeps the one the store has now, or a publish would upload anew.
-        const std::optional<InGameCameraProfileInfo> info = _find_info(profiles.get_profile_infos(), *pending);
+        // Read from the list as it stands: a drag saves every few hundred milliseconds, and needs no folder scan.
         profiles.save_profile_settings_config(
-            *pending, settings.with_steam_workshop_info(info ? info->steam_workshop_info() : std::nullopt));
+            *pending, settings.with_steam_workshop_info(profiles.recorded_steam_workshop_info(*pending)));
         _updateExtensionsAPI();
         return;
     }
