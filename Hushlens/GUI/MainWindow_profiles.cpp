@@ -3,6 +3,7 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QDesktopServices>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -80,6 +81,13 @@ void MainWindow::_onProfileModificationRequested(const ProfileEditResult& result
     const std::optional<InGameCameraProfileId>& source = result.source();
     const std::optional<InGameCameraProfileId>& destination = result.destination();
     const std::optional<InGameCameraProfileMetadata>& metadata = result.metadata();
+    // A tuning of this profile still waiting for its save is written first: once the edit has renamed, copied or
+    // re-described the profile, the wait's end would drop the tuning or write the old description over the new one.
+    if (source && result.action() != ProfileEditAction::DELETE
+        && _in_game_camera_profile_id_with_modified_settings == source && profiles.is_profile_mutable(*source)) {
+        _in_game_camera_profile_settings_debounce_timer->stop();
+        _saveInGameCameraProfileSettings();
+    }
     // A metadata edit keeps every setting of the profile and goes through the store's debounced save.
     const auto apply_metadata = [&](const InGameCameraProfileId& profile_id) {
         if (!metadata)

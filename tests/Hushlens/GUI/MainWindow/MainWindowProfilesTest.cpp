@@ -437,6 +437,57 @@ INSTANTIATE_TEST_SUITE_P(Writers, MainWindowWorkshopLinkTest, ::testing::Values(
         "Race Copy", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An edit of the profile the user is tuning, made before the tuning's wait ran out: the file keeps both.
+struct EditWhileTuningCase {
+    const char* name;
+    ProfileEditResult request;
+    const char* written;           // the profile file checked afterwards, without ".json"
+    const char* description_after;   // null: the description it had
+};
+
+void PrintTo(const EditWhileTuningCase& row, std::ostream* os) { *os << row.name; }
+
+class MainWindowEditWhileTuningTest : public WorkshopLinkSteps,
+                                      public ::testing::WithParamInterface<EditWhileTuningCase> {};
+
+TEST_P(MainWindowEditWhileTuningTest, KeepsTheTuningAndTheEdit)
+{
+    const EditWhileTuningCase& c = GetParam();
+    make_window();
+    select_published_mine();
+    QSlider* slider = page()._basic_head_tracking_stability_slider->slider;
+    const int tuned = slider->value() == slider->maximum() ? slider->minimum() : slider->maximum();
+    slider->setValue(tuned);
+    ASSERT_TRUE(window->_in_game_camera_profile_settings_debounce_timer->isActive());
+
+    request(c.request);
+    save_now();   // the wait runs out after the edit
+    profiles().flush_all_pending_saves();
+
+    const std::string file = profiles().get_profiles_folder_path().toStdString() + "/" + c.written + ".json";
+    const orvel_json::Value saved = orvel_json::parse(ScratchFolder::read_file(file));
+    EXPECT_EQ(saved.at("basic_settings").at("head_tracking_stability").get<std::int64_t>(), tuned) << saved.dump();
+    const std::string description = c.description_after != nullptr
+        ? std::string(c.description_after)
+        : DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata().description().toStdString();
+    EXPECT_EQ(saved.at("metadata").at("description").get<std::string>(), description) << saved.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, MainWindowEditWhileTuningTest, ::testing::Values(
+    EditWhileTuningCase{"ADescription",
+        ProfileEditResult(ProfileEditAction::EDIT, _local("Mine"), _local("Mine"), EDITED_METADATA), "Mine", "edited"},
+    EditWhileTuningCase{"ARename",
+        ProfileEditResult(ProfileEditAction::EDIT, _local("Mine"), _local("Renamed")), "Renamed", nullptr},
+    EditWhileTuningCase{"ARenameWithADescription",
+        ProfileEditResult(ProfileEditAction::EDIT, _local("Mine"), _local("Renamed"), EDITED_METADATA), "Renamed",
+        "edited"},
+    EditWhileTuningCase{"TheSourceOfADuplicate",
+        ProfileEditResult(ProfileEditAction::DUPLICATE, _local("Mine"), _local("Copy")), "Mine", nullptr},
+    EditWhileTuningCase{"ADuplicate",
+        ProfileEditResult(ProfileEditAction::DUPLICATE, _local("Mine"), _local("Copy"), EDITED_METADATA), "Copy",
+        "edited"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct CopyNameCase {
     const char* name;
     InGameCameraProfileId tuned;
