@@ -16,12 +16,14 @@ struct HotkeysDetectorOptions {
     std::shared_ptr<EvdevAccess> evdev;   // none: /dev/input through libevdev
     bool use_x11 = true;                   // false: never opens an X connection
     // Whether the keyboard layout in use makes an evdev modifier key a level-3 shift (AltGr), which is then no
-    // modifier flag; none where no layout is known (the key keeps its flag). Called on the evdev thread.
+    // modifier flag; none where no layout is known (the key keeps its flag). Called on the evdev thread where
+    // key_modifier_state gives no answer.
     std::function<std::optional<bool>(int evdev_code)> key_is_level3_shift;
     // The X11 state bits the keyboard layout in use gives a key (Control 0x04 for Caps Lock made Control); with
-    // Shift, Control, Alt or Super among them the key is a modifier key, whatever its code. None where no layout is
-    // known: only left and right Ctrl, Shift, Alt and Meta are. Called on the evdev thread and in
-    // inject_qt_key_event.
+    // Shift, Control, Alt or Super among them the key is a modifier key, whatever its code. Left and right Ctrl,
+    // Shift, Alt and Meta always are, and on the evdev thread hold the flags these bits give (Alt swapped with Super
+    // holds Super); none where no layout is known: only those keys are, with their own flags. Called on the evdev
+    // thread and in inject_qt_key_event.
     std::function<std::optional<std::uint32_t>(int evdev_code)> key_modifier_state;
 };
 

@@ -2,6 +2,7 @@
 #include <corvane/input/evdev_backend.h>
 #include <corvane/input/logs.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -219,6 +221,17 @@ void PrintTo(const RightAltCase& row, std::ostream* out)
 {
     *out << row.name;
 }
+
+// altwin:swap_alt_win: the Alt keys give Super, the Super keys Alt.
+std::optional<std::uint32_t> _swap_alt_win(int code)
+{
+    if (code == KEY_LEFTALT || code == KEY_RIGHTALT)
+        return 0x40;
+    if (code == KEY_LEFTMETA || code == KEY_RIGHTMETA)
+        return 0x08;
+    return 0;
+}
+
 class EvdevRightAltTest : public EvdevBackendTest, public ::testing::WithParamInterface<RightAltCase> {};
 
 TEST_P(EvdevRightAltTest, RightAltIsAltUnlessTheLayoutMakesItLevelThree)
@@ -262,8 +275,73 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvdevRightAltTest, ::testing::Values(
                  KEYBOARD_NATIVE_MODIFIER_CONTROL,
                  [](int code) { return std::optional<std::uint32_t>(code == KEY_CAPSLOCK ? 0x02 : 0); }},
     RightAltCase{"NoLayoutKnownCapsLockStaysAKey", {}, false, KEY_CAPSLOCK << 16, KEY_CAPSLOCK,
-                 KEYBOARD_NATIVE_MODIFIER_CONTROL, [](int) { return std::optional<std::uint32_t>(); }}),
+                 KEYBOARD_NATIVE_MODIFIER_CONTROL, [](int) { return std::optional<std::uint32_t>(); }},
+    // The fixed modifier keys hold what the layout makes them, as on X11 and in the window.
+    RightAltCase{"AltSwappedWithSuperIsSuper", {}, true, (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META,
+                 KEY_LEFTALT, KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META, _swap_alt_win},
+    RightAltCase{"SuperSwappedWithAltIsAlt", {}, true, (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION,
+                 KEY_LEFTMETA, KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION, _swap_alt_win},
+    RightAltCase{"LeftAltSwappedWithLeftControlIsControl", {}, true, (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL,
+                 KEY_LEFTALT, KEYBOARD_NATIVE_MODIFIER_CONTROL,
+                 [](int code) {
+                     return std::optional<std::uint32_t>(code == KEY_LEFTALT ? 0x04 : code == KEY_LEFTCTRL ? 0x08 : 0);
+                 }},
+    RightAltCase{"SuperMadeControlIsControl", {}, true, (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL, KEY_LEFTMETA,
+                 KEYBOARD_NATIVE_MODIFIER_CONTROL,
+                 [](int code) { return std::optional<std::uint32_t>(code == KEY_LEFTMETA ? 0x04 : 0); }},
+    RightAltCase{"LeftControlMadeCapsLockHoldsNoFlag", {}, false, KEY_Q << 16, KEY_LEFTCTRL,
+                 KEYBOARD_NATIVE_MODIFIER_CONTROL,
+                 [](int code) { return std::optional<std::uint32_t>(code == KEY_LEFTCTRL ? 0x02 : 0); }},
+    RightAltCase{"AltGrByItsModifiersIsNotAlt", {}, false, KEY_Q << 16, KEY_RIGHTALT,
+                 KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION,
+                 [](int code) { return std::optional<std::uint32_t>(code == KEY_RIGHTALT ? 0x80 : 0); }},
+    RightAltCase{"ModifiersWithoutAnswerKeepTheFixedFlag", {}, true,
+                 (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION, KEY_LEFTALT,
+                 KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION, [](int) { return std::optional<std::uint32_t>(); }},
+    RightAltCase{"ModifiersQueryThatFailsKeepsTheFixedFlag", {}, true,
+                 (KEY_Q << 16) | KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION, KEY_LEFTALT,
+                 KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION,
+                 [](int) -> std::optional<std::uint32_t> { throw std::runtime_error("no keymap"); }},
+    RightAltCase{"LevelThreeAnswerWithoutModifiersIsNotAlt",
+                 [](int code) { return std::optional(code == KEY_RIGHTALT); }, false, KEY_Q << 16, KEY_RIGHTALT,
+                 KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION,
+                 [](int) { return std::optional<std::uint32_t>(); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A layout switch while a key is down: its release ends what its press began. Before the switch the Alt keys give
+// Super and Caps Lock is Lock; after it Alt is Alt and Caps Lock is Control.
+TEST_F(EvdevBackendTest, AReleaseFollowsItsPressAcrossALayoutChange)
+{
+    constexpr int CTRL = KEYBOARD_NATIVE_MODIFIER_CONTROL;
+    constexpr int META = KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META;
+    std::atomic<bool> switched{false};
+    start({{"event0", KEYBOARD}}, 1, {}, [&switched](int code) -> std::optional<std::uint32_t> {
+        if (code == KEY_CAPSLOCK)
+            return switched.load() ? 0x04 : 0x02;
+        if (code == KEY_LEFTALT)
+            return switched.load() ? 0x08 : 0x40;
+        return 0;
+    });
+    detector->register_hotkey(1, HotkeySpecification{GameInputDeviceKind::Keyboard, (KEY_Q << 16) | META});
+    detector->register_hotkey(2, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_Q << 16});
+    detector->register_hotkey(4, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_CAPSLOCK << 16});
+    detector->register_hotkey(5, HotkeySpecification{GameInputDeviceKind::Keyboard, (KEY_Q << 16) | CTRL});
+    const auto keys = [&](const std::vector<std::pair<int, int>>& steps, std::size_t seen) {
+        for (auto [code, value] : steps)
+            input->key("event0", code, value);
+        return events.wait_for(seen);
+    };
+    ASSERT_TRUE(keys({{KEY_CAPSLOCK, 1}, {KEY_LEFTALT, 1}, {KEY_Q, 1}, {KEY_Q, 0}}, 3));
+    switched.store(true);
+    ASSERT_TRUE(keys({{KEY_LEFTALT, 0}, {KEY_Q, 1}, {KEY_Q, 0}, {KEY_CAPSLOCK, 0}}, 6));
+    ASSERT_TRUE(keys({{KEY_CAPSLOCK, 1}, {KEY_Q, 1}, {KEY_Q, 0}}, 8));
+    switched.store(false);
+    ASSERT_TRUE(keys({{KEY_CAPSLOCK, 0}, {KEY_Q, 1}, {KEY_Q, 0}}, 10));
+    std::lock_guard held(events.lock);
+    const std::vector<std::pair<int, bool>> expected{{4, true}, {1, true}, {1, false}, {2, true}, {2, false},
+                                                     {4, false}, {5, true}, {5, false}, {2, true}, {2, false}};
+    EXPECT_EQ(events.seen, expected);
+}
 
 struct PadCase { const char* name; EvdevDeviceInfo pad; int code; KzGameInputLabel label; std::uint32_t mask; };
 class EvdevControllerTest : public EvdevBackendTest, public ::testing::WithParamInterface<PadCase> {};

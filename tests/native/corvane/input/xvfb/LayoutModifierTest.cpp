@@ -29,6 +29,7 @@ constexpr int X_CAPS_LOCK = 66;
 constexpr int X_C = 54;
 constexpr int ALT = KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
 constexpr int CONTROL = KEYBOARD_NATIVE_MODIFIER_CONTROL;
+constexpr int META = KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META;
 constexpr int BOUND_ID = 1;
 constexpr int MARK_ID = 99;   // F12 alone: once it is seen, every key before it was handled
 
@@ -138,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutModifierTest, ::testing::Values(
     // A key the layout makes a modifier is one: Caps Lock made Control holds Control, and is no key of its own.
     LayoutCase{"CapsLockMadeControlIsControl", "us -option ctrl:nocaps", nullptr, {X_CAPS_LOCK, X_C},
                (46 << 16) | CONTROL, true, (46 << 16) | CONTROL},
-    LayoutCase{"CapsLockInLockStaysAKey", "us", nullptr, {X_CAPS_LOCK}, 58 << 16, true, 58 << 16}),
+    LayoutCase{"CapsLockInLockStaysAKey", "us", nullptr, {X_CAPS_LOCK}, 58 << 16, true, 58 << 16},
+    // Alt swapped with Super holds Super, as on evdev.
+    LayoutCase{"AltSwappedWithSuperIsSuper", "us -option altwin:swap_alt_win", nullptr, {X_LEFT_ALT, X_Q},
+               (16 << 16) | META, true, (16 << 16) | META}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
