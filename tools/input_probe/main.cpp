@@ -22,6 +22,7 @@
 #include <corvane/input/HotkeysDetector.h>
 #include <corvane/input/input_thread.h>
 
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "Common/Utils/PyText.h"
 
@@ -153,6 +154,9 @@ int _listen(const std::vector<std::string>& args)
     }
     if (seconds < 0)
         return _usage();
+    // The detector asks the layout what the program's does (AltGr, Alt swapped with Super, Caps Lock made
+    // Control); the provider it asks comes from the prewarm, as in the program.
+    prewarm_keyboard_display_keymap();
     HotkeysDetector* self = nullptr;
     HotkeysDetector detector({[](int id, bool pressed) {
                                   _print("{\"event\":\"hotkey\",\"id\":" + std::to_string(id) + ",\"pressed\":"
@@ -162,7 +166,8 @@ int _listen(const std::vector<std::string>& args)
                                   _print("{\"event\":\"capture\",\"kind\":" + _json_string(to_string(input.spec.kind))
                                          + ",\"native_code\":" + std::to_string(input.spec.native_code) + "}");
                                   self->begin_capture_next_input();
-                              }});
+                              }},
+                             GlobalHotkeysManager::_hotkeys_detector_options());
     self = &detector;
     detector.set_qt_platform_name(_platform_name());
     detector.start();

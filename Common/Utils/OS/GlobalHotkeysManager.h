@@ -189,7 +189,8 @@ public:
     // The keymap's text (modifier symbols, then the key's label) upper-cased; "" when there is none.
     QString keyboard_hotkey_native_code_to_display_string(std::int64_t native_code) const;
     void refresh_keyboard_display_keymap() const;
-    // What the detector is built with: the evdev backend asks the display keymap whether a modifier key is AltGr.
+    // What the detector is built with, here and in input_probe: it asks the display keymap whether a modifier key
+    // is AltGr and which modifiers a key sets.
     static corvane::input::HotkeysDetectorOptions _hotkeys_detector_options();
 
     // The Windows text builders: the key's character with "Ctrl", "Shift" and "Alt" in front, or a key sequence for
