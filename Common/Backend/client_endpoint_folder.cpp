@@ -100,13 +100,26 @@ ClientEndpointFolder choose_client_endpoint_folder(const std::string& user_folde
                                                    const std::string& short_base)
 {
     std::string passed_over;
-    if (client_endpoint_paths_fit(user_folder) && _takes_sockets(user_folder, passed_over))
+    // Each folder passed over is named with its reason: the log's line is all a user sees of the choice.
+    const auto pass_over = [&passed_over](const std::string& why) {
+        passed_over += (passed_over.empty() ? "" : "; ") + why;
+    };
+    if (!client_endpoint_paths_fit(user_folder))
+        pass_over(user_folder + " is too long for a socket address");
+    else if (_takes_sockets(user_folder, passed_over))
         return {user_folder, {}, {}};
     std::string why_not;
-    if (runtime_folder != nullptr && is_private_folder(runtime_folder)) {
+    if (runtime_folder == nullptr || *runtime_folder == '\0') {
+        pass_over("XDG_RUNTIME_DIR is not set");
+    } else if (!is_private_folder(runtime_folder)) {
+        pass_over(std::string(runtime_folder) + " (XDG_RUNTIME_DIR) is not a folder of this user's alone");
+    } else {
         const std::string folder = _folder_for(runtime_folder, user_folder);
-        if (client_endpoint_paths_fit(folder) && make_private_folder(folder, why_not)
-            && _takes_sockets(folder, passed_over))
+        if (!client_endpoint_paths_fit(folder))
+            pass_over(folder + " is too long for a socket address");
+        else if (!make_private_folder(folder, why_not))
+            pass_over(why_not);
+        else if (_takes_sockets(folder, passed_over))
             return {folder, {}, passed_over};
     }
     const std::string base = (std::filesystem::path(short_base) / ("orvel-eye-tracker-" + std::to_string(::geteuid())))

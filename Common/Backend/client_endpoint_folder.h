@@ -13,7 +13,7 @@ struct ClientEndpointFolder
 {
     std::string path;    // empty when no folder could be had
     std::string error;   // why not, when `path` is empty
-    std::string passed_over;   // the folders that refused a socket file and the system's reasons; empty when none
+    std::string passed_over;   // each folder passed over and why (too long, not private, refused a socket file)
 };
 
 // Whether "<folder>/comms1" and "<folder>/comms2" fit a socket address.

@@ -80,6 +80,8 @@ TEST_F(ClientEndpointFolderTest, ALongUserFolderGetsAPrivateFolderInThePrivateRu
     EXPECT_TRUE(client_endpoint_paths_fit(chosen.path));
     EXPECT_EQ(mode_of(chosen.path), 0700u);
     EXPECT_FALSE(fs::exists(own_base())) << "the short base is not touched";
+    // The log's line says why the user folder was passed over.
+    EXPECT_EQ(chosen.passed_over, long_folder + " is too long for a socket address");
 
     // The same user folder meets the same folder again; another user folder gets its own.
     EXPECT_EQ(choose_client_endpoint_folder(long_folder, runtime().c_str(), base().string()).path, chosen.path);
@@ -99,6 +101,7 @@ struct UnusableRuntimeCase {
     const char* name;
     std::optional<unsigned> runtime_mode;   // nullopt: no runtime folder given
     bool runtime_foreign;
+    const char* runtime_reason;   // after the runtime folder's path, when one is given
 };
 
 class ClientEndpointFolderUnusableRuntimeTest : public ClientEndpointFolderTest,
@@ -122,15 +125,20 @@ TEST_P(ClientEndpointFolderUnusableRuntimeTest, FallsBackToAPrivateFolderBelowTh
     EXPECT_EQ(mode_of(chosen.path), 0700u);
     EXPECT_TRUE(client_endpoint_paths_fit(chosen.path));
     EXPECT_FALSE(fs::exists(fs::path(runtime()) / fs::path(chosen.path).filename()));
+    const std::string runtime_reason
+        = c.runtime_mode ? runtime().string() + c.runtime_reason : std::string(c.runtime_reason);
+    EXPECT_EQ(chosen.passed_over, user_folder(200) + " is too long for a socket address; " + runtime_reason);
     if (c.runtime_foreign) {
         EXPECT_EQ(::chown(runtime().c_str(), ::geteuid(), static_cast<gid_t>(-1)), 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderUnusableRuntimeTest, ::testing::Values(
-    UnusableRuntimeCase{"NoRuntimeFolder", std::nullopt, false},
-    UnusableRuntimeCase{"ARuntimeFolderOthersCanRead", 0755u, false},
-    UnusableRuntimeCase{"ARuntimeFolderOfAnotherUser", 0700u, true}),
+    UnusableRuntimeCase{"NoRuntimeFolder", std::nullopt, false, "XDG_RUNTIME_DIR is not set"},
+    UnusableRuntimeCase{"ARuntimeFolderOthersCanRead", 0755u, false,
+        " (XDG_RUNTIME_DIR) is not a folder of this user's alone"},
+    UnusableRuntimeCase{"ARuntimeFolderOfAnotherUser", 0700u, true,
+        " (XDG_RUNTIME_DIR) is not a folder of this user's alone"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedBaseCase {
