@@ -34,7 +34,16 @@ void SoftwareUpdateController::configure_automatic_updates(bool enabled, const s
     if (_shutdown_requested.load())
         return;
     _automatic_updates_enabled = enabled;
+    const std::string previous_channel_id = _automatic_channel_id;
     _automatic_channel_id = channel_id.empty() ? "stable" : channel_id;
+    // A preparation queued for the channel just left would download a build the user no longer follows.
+    if (_automatic_channel_id != previous_channel_id && _pending_stage_channel_id
+        && *_pending_stage_channel_id != _automatic_channel_id) {
+        Logger::logd("Queued software update preparation dropped: the update channel changed; channel=",
+                     *_pending_stage_channel_id);
+        _pending_stage_channel_id.reset();
+        _pending_stage_background = false;
+    }
     UpdateJson last_run = UpdateJson::object();
     last_run["build_id"] = _running_build_id;
     last_run["channel_id"] = _automatic_channel_id;

@@ -42,6 +42,9 @@ std::optional<std::int64_t> _progress_integer(const UpdateJson* value)
     return std::nullopt;
 }
 
+const char* const STAGE_CHANNEL_LEFT_TEXT =
+    "The update channel changed during the preparation; its update is not kept.";
+
 const UpdateJson* _find(const UpdateJson& payload, const char* key)
 {
     const auto it = payload.find(key);
@@ -78,7 +81,17 @@ void SoftwareUpdateController::stage_update(const std::string& channel_id, bool 
         UpdateStageStatus(SoftwareUpdateOperationPhase::STARTED, channel_id, announced, std::nullopt, {},
                           SoftwareUpdateFailureKind::GENERAL, background));
     _start_worker([this, channel_id] { return _stage_update(channel_id); },
-                  [this, background](const StagedUpdate& result) { _on_update_stage_finished(result, background); },
+                  [this, channel_id, background, configured = _automatic_channel_id](const StagedUpdate& result) {
+                      // The user moved to another channel during the download: this build is not their update.
+                      if (_automatic_channel_id != channel_id && _automatic_channel_id != configured) {
+                          Logger::logi("Software update preparation not kept: the update channel changed during it; "
+                                       "channel=", channel_id, " configured_channel=", _automatic_channel_id);
+                          _on_update_stage_failed(channel_id, STAGE_CHANNEL_LEFT_TEXT,
+                                                  SoftwareUpdateFailureKind::GENERAL, background);
+                          return;
+                      }
+                      _on_update_stage_finished(result, background);
+                  },
                   [this, channel_id, background](const std::string& message, SoftwareUpdateFailureKind kind) {
                       _on_update_stage_failed(channel_id, message, kind, background);
                   });

@@ -35,7 +35,7 @@ std::unique_ptr<QWidget> _softwareUpdatePage(const GalleryContext& context, Sect
             true, std::nullopt);
     }
     if (moment == SectionMoment::Downloading) {
-        page->softwareUpdateStageStarted(std::nullopt);
+        page->softwareUpdateStageStarted("stable", std::nullopt);
         page->softwareUpdateDownloadProgress("stable", 42);
     }
     dialog->setCurrentTab(SettingsContentTabEnum::System);

@@ -323,7 +323,7 @@ void OrvelWebcamMainWindowStandalone::_onSoftwareUpdateStageStatusChanged(const 
     if (widget == nullptr)
         return;
     if (status.phase() == SoftwareUpdateOperationPhase::STARTED) {
-        widget->softwareUpdateStageStarted(status.check_result());
+        widget->softwareUpdateStageStarted(QString::fromStdString(status.channel_id()), status.check_result());
         return;
     }
     if (status.phase() != SoftwareUpdateOperationPhase::FINISHED || !status.staged_update()) {

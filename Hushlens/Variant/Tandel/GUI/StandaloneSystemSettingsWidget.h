@@ -91,7 +91,7 @@ public:
     void softwareUpdateCheckFinished(const UpdateCheckResult& result, bool stable_channel_published,
                                      const std::optional<StagedUpdate>& staged_update);
     void softwareUpdateCheckFailed(const QString& channel_id, const QString& _message);
-    void softwareUpdateStageStarted(const std::optional<UpdateCheckResult>& _check_result);
+    void softwareUpdateStageStarted(const QString& channel_id, const std::optional<UpdateCheckResult>& _check_result);
     void softwareUpdateStageFinished(const StagedUpdate& staged_update);
     void softwareUpdateDownloadProgress(const QString& channel_id, int percent);
     void softwareUpdateStageFailed(const QString& channel_id, const QString& _message,

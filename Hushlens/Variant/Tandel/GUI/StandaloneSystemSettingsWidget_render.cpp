@@ -34,8 +34,11 @@ QString _version_or_build(const std::string& version, const std::string& build_i
 
 }   // namespace
 
-void StandaloneSystemSettingsWidget::softwareUpdateStageStarted(const std::optional<UpdateCheckResult>&)
+void StandaloneSystemSettingsWidget::softwareUpdateStageStarted(const QString& channel_id,
+                                                                const std::optional<UpdateCheckResult>&)
 {
+    if (channel_id != _software_update_channel)
+        return;   // a download of the channel the page left: its own check follows
     _renderSoftwareUpdateState(State::DOWNLOADING);
 }
 

@@ -542,7 +542,9 @@ TEST_F(UpdateSectionTest, FilledStatusTextsAreTranslatedAsTemplates)
 TEST_F(UpdateSectionTest, StagingReportsOfAnotherChannelOrTooLateChangeNothing)
 {
     UpdateSectionPage page;
-    page->softwareUpdateStageStarted(std::nullopt);
+    page->softwareUpdateStageStarted("stable", std::nullopt);
+    EXPECT_EQ(page->_software_update_view_state, State::IDLE);
+    page->softwareUpdateStageStarted("beta", std::nullopt);
     EXPECT_EQ(page.status(), "Downloading...");
     page->softwareUpdateDownloadProgress("stable", 50);
     EXPECT_EQ(page.status(), "Downloading...");
@@ -590,7 +592,7 @@ TEST_P(ChannelSwitchWhileBusy, ReportsOfTheOldChannelLeaveThePageAsTheSwitchLeft
         page->softwareUpdateCheckStarted("stable");
         EXPECT_EQ(page.status(), "Checking for updates...");
     } else if (row.busy == BusyWith::DOWNLOAD) {
-        page->softwareUpdateStageStarted(std::nullopt);
+        page->softwareUpdateStageStarted("stable", std::nullopt);
         page->softwareUpdateDownloadProgress("stable", 40);
         EXPECT_EQ(page.status(), "Downloading... (40%)");
     } else {
@@ -626,6 +628,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChannelSwitchWhileBusy, ::testing::Values(
     ChannelSwitchCase{"CheckFailureOfThePagesChannel", [](StandaloneSystemSettingsWidget& page) {
         page.softwareUpdateCheckFailed("stable", "offline"); }, BusyWith::CHECK, false, State::FAILED,
         "Couldn't check right now. Try again later."},
+    ChannelSwitchCase{"StageStartOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
+        page.softwareUpdateStageStarted("stable", std::nullopt); }, BusyWith::CHECK},
     ChannelSwitchCase{"StageFailureOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {
         page.softwareUpdateStageFailed("stable", "timeout", SoftwareUpdateFailureKind::DOWNLOAD); }},
     ChannelSwitchCase{"StageFinishOfTheOtherChannel", [](StandaloneSystemSettingsWidget& page) {

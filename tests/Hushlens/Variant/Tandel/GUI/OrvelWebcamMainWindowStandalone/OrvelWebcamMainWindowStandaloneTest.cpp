@@ -2,9 +2,14 @@
 // statuses on the System page, update notifications, the installed update's release notes, the quit steps and the
 // community row's texts, over the real backend manager, update controller (against a local feed where a check must
 // find an update) and account stand-in.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -24,6 +29,7 @@
 #include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
+#include "Common/GUI/animated_toggle.h"
 #include "Hushlens/GUI/CommunitySettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
@@ -459,6 +465,215 @@ INSTANTIATE_TEST_SUITE_P(LastResults, StandaloneAutomaticSwitchTest, ::testing::
     AutomaticSwitchCase{"ResultOfAnotherChannel", "53120", "beta", false, false},
     AutomaticSwitchCase{"NoUpdateFound", "53112", "stable", false, false},
     AutomaticSwitchCase{"UpdatePreparedAlready", "53120", "stable", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A channel switch during an automatic download ----
+
+// With automatic updates on, a background check of "stable" finds build 53120 and prepares it through an update tool
+// that waits for the test's word. The beta switch is turned at the row's moment, and the switch's delay ends when the
+// row says. A download for a channel the user has left is not shown on the page and not kept as the prepared update;
+// one the user came back to before its end is kept; one prepared before the switch stays that channel's only.
+enum class Move {
+    CHECK_STABLE,
+    BETA_ON,
+    BETA_OFF,
+    APPLY,                  // the switch's delay ends
+    RELEASE,                // the update tool may finish
+    WAIT_STAGE_STARTED,     // of "stable"
+    WAIT_STAGE_ENDED,       // of "stable"
+    WAIT_BETA_CHECK_ENDED,
+    INSTALL,                // as a notification's install action does, without relaunch
+};
+
+struct ChannelLeftCase {
+    const char* name;
+    const char* beta_build;   // this build is 53112
+    std::vector<Move> moves;
+    std::vector<std::string> downloaded;   // channels of the preparations started
+    const char* kept;                      // the prepared update at the end, "" for none
+    const char* ready_notification;        // the build of the one requested, "" for none
+    const char* status;                    // the page at the end
+};
+
+void PrintTo(const ChannelLeftCase& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+// Writes the signed build into the copy it is given once the release file exists.
+const char* const WAITING_UPDATE_TOOL = "#!/bin/sh\nwhile [ ! -e \"$ORVEL_FAKE_TOOL_RELEASE\" ]; do sleep 0.05; done\n"
+                                        "for last; do :; done\nprintf 'NEW BUILD' > \"$last\"\n";
+
+class StandaloneChannelLeftTest : public OrvelWebcamMainWindowStandaloneTest,
+                                  public ::testing::WithParamInterface<ChannelLeftCase>
+{
+protected:
+    void SetUp() override
+    {
+        OrvelWebcamMainWindowStandaloneTest::SetUp();
+        Info::initialize(
+            {{"UPDATE_METADATA_PUBLIC_KEY_BASE64", QString::fromStdString(updater_test::test_public_key())}});
+        const auto tool =
+            _scratch.write_file("appdir/usr/libexec/orvel-updater/appimageupdatetool", WAITING_UPDATE_TOOL);
+        std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+        ::setenv("APPIMAGE", _scratch.write_file("apps/Orvel.AppImage", "OLD BUILD").c_str(), 1);
+        const std::string digest = updater::_file_sha256_hex(_scratch.write_file("new-build", "NEW BUILD"));
+        UpdateJson document = UpdateJson::object({{"default", "stable"}, {"channels", UpdateJson::array()}});
+        for (const auto& [id, build] : {std::pair<std::string, std::string>{"stable", "53120"},
+                                        std::pair<std::string, std::string>{"beta", GetParam().beta_build}}) {
+            UpdateJson entry = updater_test::linux_entry(build, "2.06.0020");
+            entry["sha256"] = digest;
+            const UpdateJson platforms = UpdateJson::object({{"linux", entry}});
+            document["channels"].push_back(UpdateJson::object({{"id", id}, {"display", id}, {"platforms", platforms}}));
+        }
+        feed.put_signed("/orvel/channels.json", document.dump(2) + "\n");
+
+        store().setProperty(U::AutomaticSoftwareUpdatesEnabled, Value(true));
+        store().setProperty(U::SoftwareUpdateChannel, Value("stable"));
+        store().setProperty(U::BetaOnlyUpdateChannelInitialized, Value(true));
+        ConfigIni config;
+        config.update_feed_base_url = feed.base();
+        make_standalone(config);
+        // The page's texts stay up for the length of the test.
+        page()._software_update_success_clear_timer->setInterval(3600000);
+        page()._software_update_failure_clear_timer->setInterval(3600000);
+
+        QObject::connect(&controller(), &SoftwareUpdateController::updateCheckStatusChanged, &context,
+                         [this](const UpdateCheckStatus& s) { _record("check", s.phase(), s.channel_id()); });
+        QObject::connect(&controller(), &SoftwareUpdateController::updateStageStatusChanged, &context,
+                         [this](const UpdateStageStatus& s) {
+                             _record("stage", s.phase(), s.channel_id());
+                             if (s.phase() == Phase::STARTED) {
+                                 downloaded.push_back(s.channel_id());
+                                 downloading = s.channel_id();
+                             } else {
+                                 downloading.reset();
+                             }
+                             _look();
+                         });
+        QObject::connect(&controller(), &SoftwareUpdateController::updateApplyStatusChanged, &context,
+                         [this](const UpdateApplyStatus& s) { _record("install", s.phase(), s.channel_id()); });
+        // Every rendering of the page emits this.
+        QObject::connect(&page(), &StandaloneSystemSettingsWidget::softwareUpdateAvailabilityChanged, &context,
+                         [this] { _look(); });
+    }
+
+    bool seen(const std::string& event) const { return std::find(events.begin(), events.end(), event) != events.end(); }
+    // Every check and preparation started has ended; one started at another's end starts before that end's report
+    // returns. An installation refused for want of a prepared update reports its failure alone.
+    bool all_ended() const
+    {
+        std::ptrdiff_t started = 0;
+        std::ptrdiff_t reports = 0;
+        for (const std::string& event : events) {
+            if (event.rfind("install ", 0) == 0)
+                continue;
+            ++reports;
+            started += event.find(" started ") != std::string::npos ? 1 : 0;
+        }
+        return started > 0 && 2 * started == reports;
+    }
+    void switch_beta(bool on)
+    {
+        page()._beta_updates_toggle->setChecked(on);
+        standalone->_software_update_configuration_timer->stop();   // the row says when the delay ends
+    }
+
+    updater_test::FeedServer feed;
+    ScopedEnv appdir_env{"APPDIR", (home() / "appdir").string()};
+    ScopedEnv extract_env{"APPIMAGE_EXTRACT_AND_RUN", std::nullopt};
+    ScopedEnv release_env{"ORVEL_FAKE_TOOL_RELEASE", (home() / "release").string()};
+    QObject context;
+    std::vector<std::string> events;
+    std::vector<std::string> downloaded;
+    std::optional<std::string> downloading;
+    std::vector<std::string> shown_for_another_channel;
+
+private:
+    void _record(const std::string& operation, Phase phase, const std::string& channel)
+    {
+        const char* name = phase == Phase::STARTED ? "started" : phase == Phase::FINISHED ? "finished" : "failed";
+        events.push_back(operation + " " + name + " " + channel);
+    }
+    // The page shows a download only while one of its own channel runs.
+    void _look()
+    {
+        const StandaloneSystemSettingsWidget& shown = page();
+        if (downloading && shown._software_update_channel.toStdString() != *downloading
+            && shown._software_update_view_state == _SoftwareUpdateViewState::DOWNLOADING)
+            shown_for_another_channel.push_back(*downloading + " on the " + shown._software_update_channel.toStdString()
+                                                + " page");
+    }
+};
+
+TEST_P(StandaloneChannelLeftTest, ADownloadCountsOnlyForTheChannelTheUserIsOn)
+{
+    const ChannelLeftCase& row = GetParam();
+    auto ended = [this](const std::string& what, const std::string& channel) {
+        return seen(what + " finished " + channel) || seen(what + " failed " + channel);
+    };
+    for (const Move move : row.moves) {
+        switch (move) {
+        case Move::CHECK_STABLE:
+            controller().check_now("stable", true);   // as the schedule does
+            break;
+        case Move::BETA_ON:
+            switch_beta(true);
+            break;
+        case Move::BETA_OFF:
+            switch_beta(false);
+            break;
+        case Move::APPLY:
+            standalone->_applyPendingSoftwareUpdateConfiguration();
+            break;
+        case Move::RELEASE:
+            write_file(home() / "release", "");
+            break;
+        case Move::WAIT_STAGE_STARTED:
+            ASSERT_TRUE(process_until([&] { return seen("stage started stable"); })) << log.text();
+            break;
+        case Move::WAIT_STAGE_ENDED:
+            ASSERT_TRUE(process_until([&] { return ended("stage", "stable"); })) << log.text();
+            break;
+        case Move::WAIT_BETA_CHECK_ENDED:
+            ASSERT_TRUE(process_until([&] { return ended("check", "beta"); })) << log.text();
+            break;
+        case Move::INSTALL:
+            controller().install_staged_update(false);
+            break;
+        }
+    }
+    ASSERT_TRUE(process_until([&] { return all_ended(); })) << log.text();
+    process_posted();
+
+    EXPECT_EQ(downloaded, row.downloaded);
+    EXPECT_EQ(shown_for_another_channel, std::vector<std::string>{});
+    const std::optional<StagedUpdate> kept = controller().staged_update();
+    EXPECT_EQ(kept ? kept->channel_id() + " " + kept->build_id() : std::string(), row.kept);
+    const std::string ready =
+        std::string("Software update ready notification requested: build= ") + row.ready_notification;
+    EXPECT_EQ(log.count("Software update ready notification requested"), *row.ready_notification ? 1 : 0) << log.text();
+    EXPECT_EQ(log.count(ready), *row.ready_notification ? 1 : 0);
+    EXPECT_FALSE(seen("install started stable")) << "the left channel's build is not handed over";
+    EXPECT_EQ(page()._software_update_result_row->titleLabel()->text(), row.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, StandaloneChannelLeftTest, ::testing::Values(
+    ChannelLeftCase{"SwitchedWhileTheOldChannelsCheckRuns", "53112",
+                    {Move::CHECK_STABLE, Move::BETA_ON, Move::WAIT_STAGE_STARTED, Move::WAIT_BETA_CHECK_ENDED,
+                     Move::APPLY, Move::RELEASE},
+                    {"stable"}, "", "", "Orvel Eye Zevarez is up to date."},
+    ChannelLeftCase{"SwitchedWhileTheDownloadRuns", "53112",
+                    {Move::CHECK_STABLE, Move::WAIT_STAGE_STARTED, Move::BETA_ON, Move::APPLY, Move::RELEASE},
+                    {"stable"}, "", "", "Orvel Eye Zevarez is up to date."},
+    ChannelLeftCase{"SwitchedBackBeforeTheDownloadEnds", "53130",
+                    {Move::CHECK_STABLE, Move::BETA_ON, Move::WAIT_STAGE_STARTED, Move::WAIT_BETA_CHECK_ENDED,
+                     Move::APPLY, Move::BETA_OFF, Move::APPLY, Move::RELEASE},
+                    {"stable"}, "stable 53120", "53120", "Orvel Eye Zevarez 2.6.20 is ready to relaunch."},
+    ChannelLeftCase{"SwitchedAfterTheDownloadFinishedAndBeforeTheInstall", "53112",
+                    {Move::CHECK_STABLE, Move::RELEASE, Move::WAIT_STAGE_ENDED, Move::BETA_ON, Move::APPLY,
+                     Move::WAIT_BETA_CHECK_ENDED, Move::INSTALL},
+                    {"stable"}, "stable 53120", "53120", "Couldn't prepare the update. Try again later."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The status table ----
