@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include <pthread.h>
 #include <unistd.h>
 
 #include <utf8.h>
 
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
+#include "client_runtime/framework/fork_guard.h"
 #include "client_runtime/framework/logger.h"
 
 namespace corvane::orvel_eye_tracker {
@@ -38,13 +38,33 @@ std::vector<std::shared_ptr<APIImpl>>& _inherited_runtimes()
 // which spares the entries a system call each.
 std::atomic<int32_t> g_process_id{0};
 
-bool _watch_process_id()
+// A game thread may be making, releasing or looking up a handle when another forks: the lock is held across the
+// fork, and the child learns its own id before its copy of the lock is free.
+void _hold_singleton()
 {
-    g_process_id.store(static_cast<int32_t>(::getpid()));
-    return pthread_atfork(nullptr, nullptr, [] { g_process_id.store(static_cast<int32_t>(::getpid())); }) == 0;
+    g_singleton_mutex.lock();
 }
 
-[[maybe_unused]] const bool g_process_id_watched = _watch_process_id();
+void _release_singleton_in_parent()
+{
+    g_singleton_mutex.unlock();
+}
+
+void _release_singleton_in_child()
+{
+    g_process_id.store(static_cast<int32_t>(::getpid()));
+    g_singleton_mutex.unlock();
+}
+
+bool _guard_singleton_across_fork()
+{
+    g_process_id.store(static_cast<int32_t>(::getpid()));
+    return framework::fork_guard::hold_across_fork(
+        {_hold_singleton, _release_singleton_in_parent, _release_singleton_in_child},
+        framework::fork_guard::Depth::RUNTIME);
+}
+
+[[maybe_unused]] const bool g_singleton_held_across_fork = _guard_singleton_across_fork();
 
 template <typename Record>
 void _reset_record(Record& record)

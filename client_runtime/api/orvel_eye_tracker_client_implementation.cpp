@@ -172,10 +172,9 @@ try {
         return;
     }
     // No handle (or an inherited one): unregister from the living runtime first, so no callback reaches the freed
-    // listener.
-    std::shared_ptr<APIImpl> runtime;   // released after the lock
-    std::unique_lock held(APIImpl::singleton_mutex());
-    runtime = APIImpl::living_nolock(held);
+    // listener. The wait for a running callback is made without the process-wide lock: a callback that forks
+    // waits for that lock.
+    std::shared_ptr<APIImpl> runtime = APIImpl::living();
     if (runtime)
         runtime->stop_receiving_tracking_data_on_listener(listener->id);
 } catch (...) {

@@ -54,6 +54,31 @@ void fork_once_in_data_callback(const void*, double, void* user)
     forking.child.store(child);
 }
 
+// A crash handler that forks from each data callback until it has forked `wanted` children; each looks the runtime
+// up and ends.
+struct RepeatedlyForkingListener {
+    static constexpr int WANTED = 20;
+    const KZ_ORV_RuntimeExports* table = nullptr;
+    std::atomic<int> forked { 0 };
+    std::atomic<pid_t> children[WANTED] {};
+};
+
+void fork_in_each_data_callback(const void*, double, void* user)
+{
+    auto& forking = *static_cast<RepeatedlyForkingListener*>(user);
+    const int index = forking.forked.load();
+    if (index >= RepeatedlyForkingListener::WANTED)
+        return;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const KZ_ORV_SimGameCameraState pose {};
+        forking.table->runtime_api_compute_sim_game_camera_transform_parameters(&pose, 1.0f, 1.0f);
+        _exit(0);
+    }
+    forking.children[index].store(child);
+    forking.forked.store(index + 1);
+}
+
 // A game that forks with the client live (a crash handler, a launcher): the child's use of the library must
 // neither hang it nor leave it with a runtime whose threads stayed in the parent.
 class ForkedGameTest : public orvel_test::ScratchHomeTest
@@ -156,6 +181,39 @@ protected:
         ::kill(child, SIGKILL);
         ::waitpid(child, &status, 0);
         return -1;
+    }
+
+    // Forks `count` children one after another, each running `body` and ending: "" when every one ended well, or
+    // which one hung (it is killed) or failed; the first that did ends the run.
+    static std::string fork_children(int count, const std::function<void()>& body)
+    {
+        for (int i = 0; i < count; ++i) {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                body();
+                _exit(0);
+            }
+            if (child < 0)
+                return "no fork";
+            const int status = orvel_test::wait_for_exit(child, std::chrono::seconds(10));
+            if (status != 0)
+                return "child " + std::to_string(i + 1) + " of " + std::to_string(count)
+                    + (status == -1 ? " hung" : " ended with " + std::to_string(status));
+        }
+        return "";
+    }
+
+    // In a forked child: looks the runtime up, then makes and releases a handle of its own.
+    static void use_the_library_in_child(const KZ_ORV_RuntimeExports& t)
+    {
+        const KZ_ORV_SimGameCameraState pose {};
+        t.runtime_api_compute_sim_game_camera_transform_parameters(&pose, 1.0f, 1.0f);
+#if !defined(__SANITIZE_THREAD__)   // the thread checker ends a child of a threaded process that starts threads
+        void* own = nullptr;
+        if (t.runtime_api_create("game child", GEOMETRY, &own) != 0)
+            _exit(3);
+        t.runtime_api_destroy(own);
+#endif
     }
 
     orvel_test::ScopedEnv _comms;
@@ -304,6 +362,73 @@ TEST_F(ForkedGameTest, InheritedHandleAnswersAsANullHandleInTheChild)
 
     EXPECT_EQ(_t.runtime_api_get_tracking_data_reception_status(handle), KZ_ORV_RECEIVING_TRACKING_DATA);
     _t.runtime_api_unregister_tracking_callbacks(handle, parents_listener);
+    _t.runtime_api_destroy(handle);
+}
+
+// A game thread makes and releases handles, each joining the game's runtime, while another thread forks: no child
+// may start with the process-wide lock held by a thread that stayed in the parent.
+TEST_F(ForkedGameTest, ChildForkedWhileAnotherThreadMakesAndReleasesHandlesEnds)
+{
+    ASSERT_TRUE(_loaded);
+    void* kept = nullptr;
+    ASSERT_EQ(_t.runtime_api_create("game", GEOMETRY, &kept), 0);
+    std::atomic<bool> stop { false };
+    std::atomic<int> cycles { 0 };
+    std::thread churning([this, &stop, &cycles] {
+        while (!stop.load()) {
+            void* joined = nullptr;
+            if (_t.runtime_api_create("game thread", GEOMETRY, &joined) == 0)
+                _t.runtime_api_destroy(joined);
+            cycles.fetch_add(1);
+        }
+    });
+    while (cycles.load() == 0)
+        std::this_thread::yield();
+
+    const KZ_ORV_RuntimeExports& t = _t;
+    const std::string report = fork_children(50, [&t] { use_the_library_in_child(t); });
+    stop.store(true);
+    churning.join();
+    EXPECT_EQ(report, "");
+    _t.runtime_api_destroy(kept);
+}
+
+// A data callback forks while a game thread lets listeners go through a null handle, which looks the runtime up
+// under the process-wide lock: neither the parent's fork nor the child may wait for ever.
+TEST_F(ForkedGameTest, ForksInsideDataCallbacksWhileAnotherThreadUnregistersEnd)
+{
+    ASSERT_TRUE(_loaded);
+    void* handle = receiving_handle();
+    ASSERT_NE(handle, nullptr);
+    RepeatedlyForkingListener forking;
+    forking.table = &_t;
+    void* forking_listener = nullptr;
+    ASSERT_EQ(_t.runtime_api_register_tracking_callbacks(
+                  handle, nullptr, fork_in_each_data_callback, &forking, &forking_listener),
+        0);
+    std::atomic<bool> stop { false };
+    std::thread unregistering([this, handle, &stop] {
+        while (!stop.load()) {
+            void* listener = nullptr;
+            if (_t.runtime_api_register_tracking_callbacks(handle, nullptr, nullptr, nullptr, &listener) == 0)
+                _t.runtime_api_unregister_tracking_callbacks(nullptr, listener);
+        }
+    });
+
+    const auto end = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
+    while (forking.forked.load() < RepeatedlyForkingListener::WANTED && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int forked = forking.forked.load();
+    stop.store(true);
+    unregistering.join();
+    EXPECT_EQ(forked, RepeatedlyForkingListener::WANTED) << "a fork in a data callback did not return";
+    int hung = 0;   // after the first, the rest are only ended
+    for (int i = 0; i < forked; ++i) {
+        const auto limit = hung == 0 ? std::chrono::milliseconds(10000) : std::chrono::milliseconds(0);
+        hung += orvel_test::wait_for_exit(forking.children[i].load(), limit) == -1 ? 1 : 0;
+    }
+    EXPECT_EQ(hung, 0) << "of " << forked << " children";
+    _t.runtime_api_unregister_tracking_callbacks(handle, forking_listener);   // before `forking` goes
     _t.runtime_api_destroy(handle);
 }
 
