@@ -8,6 +8,7 @@
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
+#include "client_runtime/framework/fork_guard.h"
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/keys/client_curve_keys.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 std::mutex g_launcher_lock;
 std::function<bool()> g_launcher;   // guarded by g_launcher_lock; empty: the real launcher
+[[maybe_unused]] const bool g_launcher_lock_held_across_fork =
+    framework::fork_guard::hold_across_fork(g_launcher_lock, framework::fork_guard::Depth::LEAF);
 
 bool _launch_application()
 {
@@ -458,6 +461,8 @@ struct FreetrackRegistration {
 
 std::mutex g_freetrack_lock;
 FreetrackRegistration g_freetrack;   // guarded by g_freetrack_lock
+[[maybe_unused]] const bool g_freetrack_lock_held_across_fork =
+    framework::fork_guard::hold_across_fork(g_freetrack_lock, framework::fork_guard::Depth::LEAF);
 
 }   // namespace
 

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "client_runtime/api/system_name.h"
+#include "client_runtime/framework/fork_guard.h"
 #include "client_runtime/framework/logger.h"
 
 namespace corvane::orvel_eye_tracker {
@@ -180,6 +181,11 @@ public:
         _told.clear();
     }
 
+    bool hold_across_fork()
+    {
+        return framework::fork_guard::hold_across_fork(_lock, framework::fork_guard::Depth::LEAF);
+    }
+
 private:
     const char* const _use;
     std::mutex _lock;
@@ -199,6 +205,10 @@ RefusalLog& _launcher_refusals()
     static RefusalLog* const log = new RefusalLog(" to launch");
     return *log;
 }
+
+// Made as the library loads, before a thread of the host can read the contract.
+[[maybe_unused]] const bool g_reader_refusals_held_across_fork = _reader_refusals().hold_across_fork();
+[[maybe_unused]] const bool g_launcher_refusals_held_across_fork = _launcher_refusals().hold_across_fork();
 
 std::vector<SdkRuntimeVariant> _parse_runtime_variants(const json& root)
 {

@@ -17,6 +17,7 @@
 #endif
 
 #include "client_runtime/api/system_name.h"
+#include "client_runtime/framework/fork_guard.h"
 #include "client_runtime/framework/logger.h"
 
 extern char** environ;
@@ -32,6 +33,8 @@ constexpr const char* SETSID_PROGRAM = "/usr/bin/setsid";
 std::mutex _seam_lock;
 std::optional<std::string> _opener_override;   // guarded by _seam_lock
 std::optional<uid_t> _owner_override;          // guarded by _seam_lock
+[[maybe_unused]] const bool g_seam_lock_held_across_fork =
+    framework::fork_guard::hold_across_fork(_seam_lock, framework::fork_guard::Depth::LEAF);
 
 std::string _opener(const std::string& system_name)
 {

@@ -12,6 +12,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include "client_runtime/framework/fork_guard.h"
+
 namespace corvane::framework::log {
 
 const std::array<const char*, 6> SEVERITY_TO_STR = {"FATAL", "ERROR", "WARN", "INFO", "DEBUG", "TRACE"};
@@ -23,6 +25,10 @@ namespace detail_ {
 struct Registry {
     std::mutex mutex;
     std::unordered_map<std::string, std::unique_ptr<SimpleLogger>> loggers;
+
+    // Across a fork of the host: the registry's lock, then every logger's, as init_singleton nests them.
+    static void hold_all();
+    static void release_all();
 };
 
 Registry& registry()
@@ -30,6 +36,25 @@ Registry& registry()
     static Registry* const instance = new Registry();
     return *instance;
 }
+
+void Registry::hold_all()
+{
+    Registry& held = registry();
+    held.mutex.lock();
+    for (auto& [name, logger] : held.loggers)
+        logger->_lock.lock();
+}
+
+void Registry::release_all()
+{
+    Registry& held = registry();
+    for (auto& [name, logger] : held.loggers)
+        logger->_lock.unlock();
+    held.mutex.unlock();
+}
+
+[[maybe_unused]] const bool g_loggers_held_across_fork = fork_guard::hold_across_fork(
+    {Registry::hold_all, Registry::release_all, Registry::release_all}, fork_guard::Depth::LOGGER);
 
 }   // namespace detail_
 
@@ -41,6 +66,12 @@ std::string _upper(std::string_view name)
     std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return char(std::toupper(c)); });
     return out;
 }
+
+// localtime_r holds the C library's time zone lock, which a fork does not free in the child: the library's own
+// calls are made under this lock, held across a fork, so no child starts with that lock held by one of them.
+std::mutex g_local_time_lock;
+[[maybe_unused]] const bool g_local_time_lock_held_across_fork =
+    fork_guard::hold_across_fork(g_local_time_lock, fork_guard::Depth::LEAF);
 
 // Standard output is the host's: the logger never closes or frees it.
 std::shared_ptr<std::ostream> _standard_output()
@@ -93,7 +124,10 @@ std::string get_logging_timestamp()
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
-    localtime_r(&seconds, &local);
+    {
+        std::lock_guard held(g_local_time_lock);
+        localtime_r(&seconds, &local);
+    }
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
                   int(millis < 0 ? millis + 1000 : millis));

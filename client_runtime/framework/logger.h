@@ -10,6 +10,10 @@
 // process's standard output, one whole line at a time under the logger's lock.
 namespace corvane::framework::log {
 
+namespace detail_ {
+struct Registry;
+}
+
 enum LogSeverity : int { FATAL = 0, ERROR = 1, WARN = 2, INFO = 3, DEBUG = 4, TRACE = 5 };
 
 extern const std::array<const char*, 6> SEVERITY_TO_STR;
@@ -36,6 +40,8 @@ public:
     SimpleLogger& operator=(const SimpleLogger&) = delete;
 
 private:
+    friend struct detail_::Registry;   // holds every logger's lock across a fork of the host
+
     std::shared_ptr<std::ostream> _stream;   // guarded by _lock
     std::mutex _lock;
     LogSeverity _threshold;                  // guarded by _lock

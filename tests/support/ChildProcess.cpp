@@ -176,7 +176,7 @@ pid_t spawn_program(const std::string& program, const std::vector<std::string>& 
     return spawned == 0 ? pid : -1;
 }
 
-int wait_for_exit(pid_t pid, std::chrono::milliseconds limit)
+int wait_for_exit(pid_t pid, std::chrono::milliseconds limit, std::chrono::microseconds poll)
 {
     const auto deadline = std::chrono::steady_clock::now() + load_scaled(limit);
     int status = 0;
@@ -186,7 +186,7 @@ int wait_for_exit(pid_t pid, std::chrono::milliseconds limit)
             ::waitpid(pid, &status, 0);
             return -1;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));   // polling the child, not synchronising
+        std::this_thread::sleep_for(poll);   // polling the child, not synchronising
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }

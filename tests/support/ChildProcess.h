@@ -38,8 +38,10 @@ pid_t spawn_program(const std::string& program, const std::vector<std::string>& 
                     const EnvironmentChanges& environment = {}, const std::vector<int>& held_signals = {});
 
 // Waits for a spawned program's end: its exit status (128 + the signal's number when a signal ended it), or -1
-// when it was still running after `limit` (scaled by the load, LoadScaledWait.h) and had to be killed.
-int wait_for_exit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(60));
+// when it was still running after `limit` (scaled by the load, LoadScaledWait.h) and had to be killed. It is looked
+// at every `poll`.
+int wait_for_exit(pid_t pid, std::chrono::milliseconds limit = std::chrono::seconds(60),
+                  std::chrono::microseconds poll = std::chrono::milliseconds(20));
 
 // Whether a spawned program still runs; an end is left for wait_for_exit to collect.
 bool still_running(pid_t pid);
