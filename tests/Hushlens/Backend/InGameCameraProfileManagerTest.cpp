@@ -1276,6 +1276,24 @@ TEST_F(InGameCameraProfileManagerTest, DeletingWithinTheDebounceLeavesNoFile)
     EXPECT_FALSE(manager->profile_exists(local("Race")));
 }
 
+// The listing takes ".json" in any case; a delete that says it removed the profile must have removed that file.
+TEST_F(InGameCameraProfileManagerTest, DeleteOfAProfileWithAnUpperCaseSuffixRemovesItsFileOrSaysItCannot)
+{
+    for (const char* name : {"Race.JSON", "Race.Json"}) {
+        SCOPED_TRACE(name);
+        write(profiles_dir() / name, R"({"metadata": {"author": "upper"}})");
+        auto manager = make();
+        ASSERT_TRUE(manager->profile_exists(local("Race")));
+
+        const bool deleted = manager->delete_profile(local("Race"));
+        clock_sec += 1.0;
+        EXPECT_EQ(deleted, !fs::exists(profiles_dir() / name));
+        EXPECT_EQ(deleted, !manager->profile_exists(local("Race")));
+        std::error_code ignored;
+        fs::remove(profiles_dir() / name, ignored);
+    }
+}
+
 TEST_F(InGameCameraProfileManagerTest, SaveFollowedAtOnceByTheQuitPathReachesTheDisk)
 {
     auto manager = make();
