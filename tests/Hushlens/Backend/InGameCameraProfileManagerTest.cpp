@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -148,10 +149,14 @@ InGameCameraProfileSettingsConfig sample_config()
                                            Axis(40.0, true, 15.0, 50.0, 56, 50), Axis(40.0, true, 15.0, 35.0, 56, 67)));
 }
 
+InGameCameraProfileSettingsConfig with_head_stability(const InGameCameraProfileSettingsConfig& cfg, std::int64_t value)
+{
+    return cfg.with_basic_settings(cfg.basic_settings().with_head_tracking_stability(value));
+}
+
 InGameCameraProfileSettingsConfig with_head_stability(std::int64_t value)
 {
-    const InGameCameraProfileSettingsConfig cfg = sample_config();
-    return cfg.with_basic_settings(cfg.basic_settings().with_head_tracking_stability(value));
+    return with_head_stability(sample_config(), value);
 }
 
 InGameCameraProfileId local(const std::string& name)
@@ -946,10 +951,10 @@ TEST_F(InGameCameraProfileManagerTest, LocalListingTakesJsonFilesOfAnyCaseAndNot
     std::sort(listed.begin(), listed.end());
     // A folder at a profile's name is listed too, as a profile that cannot be read.
     EXPECT_EQ(listed, (std::vector<std::string>{"0:", "0:Race", "0:folder", "3:5"}));
-    // Its path has the lower-case suffix, which names no file here: default metadata.
+    // Its metadata is read from the file it was listed from.
     for (const InGameCameraProfileInfo& info : manager->get_profile_infos()) {
         if (info.id() == local("Race")) {
-            EXPECT_EQ(info.metadata(), DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().metadata());
+            EXPECT_EQ(info.metadata().author(), QStringLiteral("upper"));
         }
     }
     // A name that is not UTF-8 could never be saved as the current profile: left out and left alone, said once.
@@ -1276,21 +1281,142 @@ TEST_F(InGameCameraProfileManagerTest, DeletingWithinTheDebounceLeavesNoFile)
     EXPECT_FALSE(manager->profile_exists(local("Race")));
 }
 
-// The listing takes ".json" in any case; a delete that says it removed the profile must have removed that file.
-TEST_F(InGameCameraProfileManagerTest, DeleteOfAProfileWithAnUpperCaseSuffixRemovesItsFileOrSaysItCannot)
+// The listing takes ".json" in any case: every action on such a profile acts on the file it was listed from, and a
+// new file is named "<id>.json".
+struct UpperCaseSuffixCase {
+    const char* name;
+    std::function<bool(InGameCameraProfileManager&)> act;   // true: the action says it was done
+    std::map<std::string, int> files_after;   // file name -> its head tracking stability; "Race.JSON": the listed file
+};
+
+void PrintTo(const UpperCaseSuffixCase& c, std::ostream* out)
 {
-    for (const char* name : {"Race.JSON", "Race.Json"}) {
+    *out << c.name;
+}
+
+class UpperCaseSuffixTest : public InGameCameraProfileManagerTest,
+                            public ::testing::WithParamInterface<UpperCaseSuffixCase> {};
+
+TEST_P(UpperCaseSuffixTest, ActsOnTheListedFile)
+{
+    for (const std::string name : {"Race.JSON", "Race.Json"}) {
         SCOPED_TRACE(name);
-        write(profiles_dir() / name, R"({"metadata": {"author": "upper"}})");
+        fs::remove_all(profiles_dir());
+        write(profiles_dir() / name,
+              R"({"metadata": {"author": "upper"}, "basic_settings": {"head_tracking_stability": 33}})");
         auto manager = make();
         ASSERT_TRUE(manager->profile_exists(local("Race")));
 
-        const bool deleted = manager->delete_profile(local("Race"));
+        EXPECT_TRUE(GetParam().act(*manager));
         clock_sec += 1.0;
-        EXPECT_EQ(deleted, !fs::exists(profiles_dir() / name));
-        EXPECT_EQ(deleted, !manager->profile_exists(local("Race")));
-        std::error_code ignored;
-        fs::remove(profiles_dir() / name, ignored);
+        std::map<std::string, int> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(profiles_dir()))
+            files[entry.path().filename().string()] =
+                read_json(entry.path())["basic_settings"]["head_tracking_stability"].get<int>();
+        std::map<std::string, int> expected;
+        for (const auto& [file, stability] : GetParam().files_after)
+            expected[file == "Race.JSON" ? name : file] = stability;
+        EXPECT_EQ(files, expected);
+        // The profiles listed are the files left.
+        std::set<std::string> listed;
+        for (const InGameCameraProfileInfo& info : manager->get_profile_infos()) {
+            if (info.id().source() == Source::LOCAL)
+                listed.insert(info.id().text());
+        }
+        std::set<std::string> expected_listed;
+        for (const auto& [file, stability] : GetParam().files_after)
+            expected_listed.insert(file.substr(0, file.size() - 5));
+        EXPECT_EQ(listed, expected_listed);
+    }
+}
+
+bool read_race(InGameCameraProfileManager& manager)
+{
+    const std::optional<InGameCameraProfileSettingsConfig> cfg = manager.get_profile_settings_config(local("Race"));
+    return cfg && cfg->basic_settings().head_tracking_stability() == 33
+           && cfg->metadata().author() == QStringLiteral("upper");
+}
+
+bool tune_race(InGameCameraProfileManager& manager)
+{
+    const std::optional<InGameCameraProfileSettingsConfig> cfg = manager.get_profile_settings_config(local("Race"));
+    if (!cfg)
+        return false;
+    manager.save_profile_settings_config(local("Race"), with_head_stability(*cfg, 77));
+    manager.flush_all_pending_saves();
+    return true;
+}
+
+bool upload_race(InGameCameraProfileManager& manager)
+{
+    const auto [folder, error] = manager.prepare_profile_folder_for_workshop_upload(local("Race"));
+    if (!folder)
+        return false;
+    const fs::path copy = fs::path(folder->toStdString()) / "Race.json";
+    bool copied = false;
+    if (fs::exists(copy)) {
+        const Value document = orvel_json::parse(orvel_test::ScratchFolder::read_file(copy));
+        copied = document["basic_settings"]["head_tracking_stability"] == 33;
+    }
+    fs::remove_all(folder->toStdString());
+    return copied;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpperCaseSuffixTest, ::testing::Values(
+    UpperCaseSuffixCase{"Read", read_race, {{"Race.JSON", 33}}},
+    UpperCaseSuffixCase{"Delete", [](InGameCameraProfileManager& m) { return m.delete_profile(local("Race")); }, {}},
+    UpperCaseSuffixCase{"Save", tune_race, {{"Race.JSON", 77}}},
+    UpperCaseSuffixCase{"Rename",
+                        [](InGameCameraProfileManager& m) { return m.rename_profile(local("Race"), local("Rally")); },
+                        {{"Rally.json", 33}}},
+    UpperCaseSuffixCase{"Duplicate",
+                        [](InGameCameraProfileManager& m) { return m.duplicate_profile(local("Copy"), local("Race")); },
+                        {{"Race.JSON", 33}, {"Copy.json", 33}}},
+    UpperCaseSuffixCase{"UploadCopyNamedByTheId", upload_race, {{"Race.JSON", 33}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Of files whose names differ only in the suffix's case, one is the profile: "<id>.json" when there, else the first
+// name in byte order. The other is listed once that one is deleted.
+TEST_F(InGameCameraProfileManagerTest, OfFilesDifferingInTheSuffixCaseOneIsTheProfileAndTheOtherFollowsItsDelete)
+{
+    struct Case {
+        const char* profile_file;
+        const char* other_file;
+    };
+    for (const Case& c : {Case{"Race.json", "Race.JSON"}, Case{"Race.JSON", "Race.Json"}}) {
+        SCOPED_TRACE(c.profile_file);
+        fs::remove_all(profiles_dir());
+        write(profiles_dir() / c.profile_file, R"({"metadata": {"author": "profile"}})");
+        write(profiles_dir() / c.other_file, R"({"metadata": {"author": "other"}})");
+        auto manager = make();
+        const auto listed_author = [&manager] {
+            for (const InGameCameraProfileInfo& info : manager->get_profile_infos()) {
+                if (info.id() == local("Race"))
+                    return info.metadata().author().toStdString();
+            }
+            return std::string("(not listed)");
+        };
+        EXPECT_EQ(listed_author(), "profile");
+        std::optional<InGameCameraProfileSettingsConfig> cfg = manager->get_profile_settings_config(local("Race"));
+        ASSERT_TRUE(cfg.has_value());
+        EXPECT_EQ(cfg->metadata().author().toStdString(), "profile");
+
+        manager->save_profile_settings_config(local("Race"), with_head_stability(*cfg, 77));
+        manager->flush_all_pending_saves();
+        EXPECT_EQ(read_json(profiles_dir() / c.profile_file)["basic_settings"]["head_tracking_stability"], 77);
+        EXPECT_EQ(read(profiles_dir() / c.other_file), R"({"metadata": {"author": "other"}})");
+
+        clock_sec += 1.0;
+        ASSERT_TRUE(manager->delete_profile(local("Race")));
+        EXPECT_FALSE(fs::exists(profiles_dir() / c.profile_file));
+        EXPECT_EQ(read(profiles_dir() / c.other_file), R"({"metadata": {"author": "other"}})");
+        clock_sec += 1.0;
+        EXPECT_EQ(listed_author(), "other");
+        cfg = manager->get_profile_settings_config(local("Race"));
+        ASSERT_TRUE(cfg.has_value());
+        EXPECT_EQ(cfg->metadata().author().toStdString(), "other");
+        EXPECT_EQ(cfg->basic_settings().head_tracking_stability(),
+                  DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG().basic_settings().head_tracking_stability());
     }
 }
 
