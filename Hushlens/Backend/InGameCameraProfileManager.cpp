@@ -142,7 +142,10 @@ fs::path InGameCameraProfileManager::_local_profile_path_from_basename(const std
 
 fs::path InGameCameraProfileManager::_profile_path(const InGameCameraProfileId& profile_id) const
 {
-    if (const auto* number = std::get_if<std::int64_t>(&profile_id.id())) {
+    if (profile_id.source() == InGameCameraProfileSource::LOCAL) {
+        if (const auto found = _local_profile_paths.find(profile_id.text()); found != _local_profile_paths.end())
+            return found->second;
+    } else if (const auto* number = std::get_if<std::int64_t>(&profile_id.id())) {
         if (profile_id.source() == InGameCameraProfileSource::STEAM) {
             if (const auto found = _steam_workshop_profile_paths.find(*number); found != _steam_workshop_profile_paths.end())
                 return found->second;
@@ -313,7 +316,7 @@ bool InGameCameraProfileManager::delete_profile(const InGameCameraProfileId& pro
         return false;
     fs::path path;
     if (source == InGameCameraProfileSource::LOCAL) {
-        path = _local_profile_path_from_basename(profile_id.text());
+        path = _profile_path(profile_id);
     } else {
         const auto found = _steam_workshop_mirror_profile_paths.find(std::get<std::int64_t>(profile_id.id()));
         if (found == _steam_workshop_mirror_profile_paths.end() || found->second.empty())

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iterator>
 #include <list>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -168,7 +169,9 @@ private:
 
     bool _is_memory_only_profile(const InGameCameraProfileId& profile_id) const;
     bool _is_file_based_profile(const InGameCameraProfileId& profile_id) const;
+    // Where a new local profile's file goes: "<basename>.json".
     std::filesystem::path _local_profile_path_from_basename(const std::string& basename) const;
+    // The file a profile was listed from; a local profile not listed: "<id>.json".
     std::filesystem::path _profile_path(const InGameCameraProfileId& profile_id) const;
     void _mark_profile_as_recently_used_in_cache(const InGameCameraProfileId& profile_id);
     void _enforce_cache_caps();
@@ -188,7 +191,9 @@ private:
     void _move_aside_unparsable_target(const std::filesystem::path& target);
 
     // Folders and refresh.
-    std::vector<std::string> _list_local_profile_files();
+    // Basename -> its file. Of names that differ only in the suffix's case, "<basename>.json" is taken, else the
+    // first in byte order.
+    std::map<std::string, std::filesystem::path> _list_local_profile_files();
     std::optional<std::filesystem::path> _steam_workshop_content_root() const;
     std::filesystem::path _steam_workshop_mirror_content_root() const;
     static _WorkshopListing _list_workshop_style_profile_files(const std::filesystem::path& content_root,
@@ -229,6 +234,7 @@ private:
     std::int64_t _steam_workshop_app_id = STEAM_WORKSHOP_DEFAULT_APP_ID;
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_profile_paths;
     std::unordered_map<std::int64_t, std::filesystem::path> _steam_workshop_mirror_profile_paths;
+    std::unordered_map<std::string, std::filesystem::path> _local_profile_paths;   // basename -> its listed file
     std::unordered_map<std::string, double> _unreadable_files_reported;   // path -> mtime already warned about
     struct RefusedWrite {
         std::string failure;   // what tells one failure from another: a system error's code, else its text

@@ -418,7 +418,7 @@ Value InGameCameraProfileManager::_load_raw_json_for_merge_prior_to_write_to_dis
         _profile_raw_json_LRU_cache.move_to_back(profile_id);
         return copy;
     }
-    const fs::path path = _local_profile_path_from_basename(profile_id.text());
+    const fs::path path = _profile_path(profile_id);
     std::error_code ignored;
     if (!fs::exists(path, ignored))
         return Value::object();
@@ -457,7 +457,7 @@ bool InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
 {
     if (profile_id.source() != InGameCameraProfileSource::LOCAL)
         return true;
-    const fs::path target = _local_profile_path_from_basename(profile_id.text());
+    const fs::path target = _profile_path(profile_id);
     try {
         fs::create_directories(_local_profiles_dir);
 

@@ -1,5 +1,5 @@
 // Profile folders, Workshop discovery and the refresh of the profile list from the disk.
-#include <set>
+#include <map>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -63,10 +63,10 @@ bool _is_regular_file(const fs::directory_entry& entry)
 
 }   // namespace
 
-std::vector<std::string> InGameCameraProfileManager::_list_local_profile_files()
+std::map<std::string, fs::path> InGameCameraProfileManager::_list_local_profile_files()
 {
     fs::create_directories(_local_profiles_dir);
-    std::set<std::string> basenames;
+    std::map<std::string, fs::path> files;
     std::error_code error;
     fs::directory_iterator entries(_local_profiles_dir, error);
     if (error == std::errc::no_such_file_or_directory)
@@ -87,9 +87,17 @@ std::vector<std::string> InGameCameraProfileManager::_list_local_profile_files()
                              "use it:", py_text::backslash_replace(entry.path().string()));
             continue;
         }
-        basenames.insert(_basename(name));
+        // One profile per basename; the choice does not hang on the order the folder lists its names in.
+        const std::string basename = _basename(name);
+        const auto [place, is_new] = files.try_emplace(basename, entry.path());
+        if (!is_new) {
+            const std::string lower_case = basename + ".json";
+            const std::string held = place->second.filename().string();
+            if (name == lower_case || (held != lower_case && name < held))
+                place->second = entry.path();
+        }
     }
-    return {basenames.begin(), basenames.end()};
+    return files;
 }
 
 std::optional<fs::path> InGameCameraProfileManager::_steam_workshop_content_root() const
@@ -183,7 +191,7 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
         return;
     _last_time_profiles_were_refreshed_from_disk_sec = now;
 
-    const std::vector<std::string> local_files_basenames = _list_local_profile_files();
+    const std::map<std::string, fs::path> local_files = _list_local_profile_files();
     const _WorkshopListing steam_listing = _list_steam_workshop_profile_files();
     const _WorkshopListing mirror_listing = _list_steam_workshop_mirror_profile_files();
 
@@ -193,8 +201,15 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
     _steam_workshop_mirror_profile_paths.clear();
     for (const auto& [id, path_and_basename] : mirror_listing)
         _steam_workshop_mirror_profile_paths[std::get<std::int64_t>(id.id())] = path_and_basename.first;
+    // A profile now listed from another file (its old one deleted, the other case of the suffix left) reads that one.
+    std::unordered_set<InGameCameraProfileId> moved_ids;
+    for (const auto& [basename, path] : local_files) {
+        const auto held = _local_profile_paths.find(basename);
+        if (held != _local_profile_paths.end() && held->second != path)
+            moved_ids.insert(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, basename));
+    }
+    _local_profile_paths = {local_files.begin(), local_files.end()};
 
-    const std::set<std::string> local_set(local_files_basenames.begin(), local_files_basenames.end());
     const auto ids_of = [](const _WorkshopListing& listing) {
         std::unordered_set<InGameCameraProfileId> ids;
         ids.reserve(listing.size());
@@ -219,7 +234,7 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
             disappeared = !mirror_ids.contains(id);
             break;
         case InGameCameraProfileSource::LOCAL:
-            disappeared = !local_set.contains(id.text());
+            disappeared = !local_files.contains(id.text());
             break;
         case InGameCameraProfileSource::MEMORY:
             break;
@@ -234,10 +249,9 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
     }
 
     std::vector<_FileEntry> all_file_entries;
-    for (const std::string& basename : local_files_basenames) {
-        all_file_entries.push_back(_FileEntry{InGameCameraProfileId(InGameCameraProfileSource::LOCAL, basename),
-                                              _local_profile_path_from_basename(basename), true,
-                                              QString::fromStdString(basename), std::nullopt});
+    for (const auto& [basename, path] : local_files) {
+        all_file_entries.push_back(_FileEntry{InGameCameraProfileId(InGameCameraProfileSource::LOCAL, basename), path,
+                                              true, QString::fromStdString(basename), std::nullopt});
     }
     for (const _WorkshopListing* listing : {&steam_listing, &mirror_listing}) {
         for (const auto& [id, path_and_basename] : *listing) {
@@ -249,7 +263,8 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
     for (const _FileEntry& entry : all_file_entries) {
         if (_is_memory_only_profile(entry.id))
             continue;
-        if (_profiles_infos.contains(entry.id) && !_profile_path_needs_reload(entry.id))
+        const bool known = _profiles_infos.contains(entry.id) && !moved_ids.contains(entry.id);
+        if (known && !_profile_path_needs_reload(entry.id))
             continue;
         auto [metadata, link] = _read_profile_metadata_from_disk(entry.id, entry.path);
         if (!metadata)

@@ -91,7 +91,7 @@ InGameCameraProfileManager::prepare_profile_folder_for_workshop_upload(const InG
         return refusal("The selected profile no longer exists.");
     if (profile_id.source() != InGameCameraProfileSource::LOCAL)
         return refusal("Can't publish profiles not managed by the user.");
-    if (!is_regular_file(_local_profile_path_from_basename(profile_id.text())))
+    if (!is_regular_file(_profile_path(profile_id)))
         return refusal("Profile file not found. Save the profile and try again.");
     _cancel_timer_and_flush_pending_save(profile_id);
     // A copy of the file would be the settings before the user's last edit.
@@ -102,7 +102,7 @@ InGameCameraProfileManager::prepare_profile_folder_for_workshop_upload(const InG
                                                                ? refused->second.reason
                                                                : std::string("the latest changes are not saved"))};
     }
-    const fs::path src = _local_profile_path_from_basename(profile_id.text());
+    const fs::path src = _profile_path(profile_id);
     if (!is_regular_file(src))
         return refusal("Profile file not found. Save the profile and try again.");
 
@@ -118,7 +118,8 @@ InGameCameraProfileManager::prepare_profile_folder_for_workshop_upload(const InG
     }
     const fs::path folder(pattern);
     try {
-        _copy_file_keeping_times(src, folder / src.filename());
+        // The copy is named by the id, whatever case the local file's suffix has.
+        _copy_file_keeping_times(src, folder / _local_profile_path_from_basename(profile_id.text()).filename());
     } catch (const fs::filesystem_error& error) {
         std::error_code ignored;
         fs::remove_all(folder, ignored);
