@@ -38,6 +38,7 @@ public:
 
     int munmap(void* address, std::size_t length) override { return ::munmap(address, length); }
     int poll(pollfd* fds, nfds_t count, int timeout_ms) override { return ::poll(fds, count, timeout_ms); }
+    std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::now(); }
 
     std::vector<std::string> list_video_nodes() override
     {

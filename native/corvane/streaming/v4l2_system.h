@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@ public:
     virtual void* mmap(std::size_t length, int protection, int flags, int fd, off_t offset) = 0;
     virtual int munmap(void* address, std::size_t length) = 0;
     virtual int poll(pollfd* fds, nfds_t count, int timeout_ms) = 0;
+    virtual std::chrono::steady_clock::time_point now() = 0;   // the monotonic clock
 
     // "/dev/videoN" paths present now, in name order.
     virtual std::vector<std::string> list_video_nodes() = 0;

@@ -327,7 +327,27 @@ int FakeV4l2System::munmap(void*, std::size_t)
 
 int FakeV4l2System::poll(pollfd* fds, nfds_t count, int timeout_ms)
 {
-    const int ready = ::poll(fds, count, timeout_ms);
+    // Waits in short slices, so that time passed on the clock ends the wait as the time-out would.
+    const auto passed_at_entry = [&] {
+        std::lock_guard held(_lock);
+        return _passed;
+    }();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    int ready = 0;
+    for (;;) {
+        int slice_ms = 10;
+        if (timeout_ms >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            slice_ms = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(left.count(), 0, slice_ms));
+        }
+        ready = ::poll(fds, count, slice_ms);
+        if (ready != 0 || (timeout_ms >= 0 && std::chrono::steady_clock::now() >= deadline))
+            break;
+        std::lock_guard held(_lock);
+        if (_passed != passed_at_entry)
+            break;
+    }
     if (ready < 0)
         return ready;
     std::lock_guard held(_lock);
@@ -381,6 +401,18 @@ void FakeV4l2System::drain_watch(int fd)
 {
     std::uint64_t count = 0;
     (void)::read(fd, &count, sizeof count);
+}
+
+std::chrono::steady_clock::time_point FakeV4l2System::now()
+{
+    std::lock_guard held(_lock);
+    return std::chrono::steady_clock::now() + _passed;
+}
+
+void FakeV4l2System::pass_time(std::chrono::milliseconds time)
+{
+    std::lock_guard held(_lock);
+    _passed += time;
 }
 
 void FakeV4l2System::refuse_wake_descriptors(int error)

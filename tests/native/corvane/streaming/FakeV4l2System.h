@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -57,6 +58,9 @@ public:
     int open_descriptors() const;
     // errno of every wake descriptor asked for from now on; 0: they are given.
     void refuse_wake_descriptors(int error);
+    // The clock jumps this far ahead of real time, and a poll under way returns as timed out: a camera's silence
+    // without the wait.
+    void pass_time(std::chrono::milliseconds time);
 
     int open(const std::string& path, int flags) override;
     int close(int fd) override;
@@ -64,6 +68,7 @@ public:
     void* mmap(std::size_t length, int protection, int flags, int fd, off_t offset) override;
     int munmap(void* address, std::size_t length) override;
     int poll(pollfd* fds, nfds_t count, int timeout_ms) override;
+    std::chrono::steady_clock::time_point now() override;
     std::vector<std::string> list_video_nodes() override;
     std::optional<std::string> read_sysfs(const std::string& path) override;
     int watch_device_folder() override;
@@ -92,6 +97,7 @@ private:
     std::map<std::string, std::vector<std::string>> _calls;
     std::vector<int> _watches;
     int _wake_error = 0;
+    std::chrono::milliseconds _passed{0};   // how far the clock is ahead of real time
 };
 
 }   // namespace orvel_test

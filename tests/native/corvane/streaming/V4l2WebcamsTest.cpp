@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <cerrno>
@@ -413,6 +415,100 @@ TEST_F(V4l2WebcamsTest, NodeVanishingWhileStreamingReportsOneDisconnection)
     device->disconnect();
     std::lock_guard held(recorder.lock);
     EXPECT_EQ(recorder.failures, (std::vector<DeviceFailureType>{DeviceFailureType::DISCONNECTION}));
+}
+
+// A node that stays open but stops filling buffers (a hub reset that kept the node, a virtual camera whose producer
+// froze) gives no error of its own: only the silence shows it. A first frame or a dark scene's exposure may take a
+// second or two; five seconds without a frame are a stream error, reported once until frames come again.
+TEST_F(V4l2WebcamsTest, NodeThatGoesSilentWhileStreamingIsReportedAsAStreamError)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> steps;   // "frame": one is delivered; "<n>s": the clock moves on n seconds
+        std::size_t reports;
+    };
+    const Case cases[] = {
+        {"silent from the start", {"6s"}, 1},
+        {"silent after frames", {"frame", "frame", "6s"}, 1},
+        {"silent for long", {"frame", "6s", "6s", "6s"}, 1},
+        {"silent, frames again, silent again", {"frame", "6s", "frame", "6s"}, 2},
+        {"a first frame slow to come", {"4s", "frame"}, 0},
+        {"slow but steady", {"frame", "3s", "frame", "3s", "frame", "3s", "frame"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system = std::make_shared<FakeV4l2System>();
+        system->plug(webcam());
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        Recorder events;
+        DeviceSettings settings;
+        settings.format = "64x48@30";
+        device->apply_settings(settings);
+        device->register_listener(&events);
+        log_line(corvane::logging::LogSeverity::INFO, std::string("case: ") + c.name);   // the lines kept roll over
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        std::size_t frames = 0;
+        const auto frame = [&] {
+            ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 128, 128), 1.0));
+            ++frames;
+            ASSERT_TRUE(events.wait_for([&] { return events.images.size() == frames; }));
+        };
+        for (const std::string& step : c.steps) {
+            if (step == "frame")
+                frame();
+            else
+                system->pass_time(std::chrono::seconds(std::stoi(step)));
+        }
+        frame();   // the camera has looked at the clock for every step before this frame
+        EXPECT_TRUE(device->is_streaming());
+        device->disconnect();
+        device->unregister_listener(&events);
+        std::lock_guard held(events.lock);
+        EXPECT_EQ(events.failures, std::vector<DeviceFailureType>(c.reports, DeviceFailureType::STREAM_ERROR));
+        const auto lines = corvane::streaming::testing::logged_lines();
+        const auto since = std::find_if(lines.rbegin(), lines.rend(), [&](const std::string& line) {
+                               return line.find(std::string("case: ") + c.name) != std::string::npos;
+                           }).base();
+        EXPECT_EQ(std::count_if(since, lines.end(),
+                                [](const std::string& line) {
+                                    return line.find("/dev/video0 (HD Webcam) has sent no frame for 5 seconds")
+                                           != std::string::npos;
+                                }),
+                  static_cast<std::ptrdiff_t>(c.reports));
+    }
+}
+
+// Stopping a camera reported silent leaves it open, so starting it again is what can bring a stuck driver back.
+TEST_F(V4l2WebcamsTest, StartOfASilentCameraStartsItsStreamAfresh)
+{
+    system->plug(webcam());
+    auto device = started_camera("64x48@30");
+    ASSERT_NE(device, nullptr);
+    const auto stream_starts = [&] {
+        const auto calls = system->calls("/dev/video0");
+        return std::count(calls.begin(), calls.end(), "STREAMON");
+    };
+    EXPECT_TRUE(device->start());   // streaming and not silent: nothing to do
+    EXPECT_EQ(stream_starts(), 1);
+    system->pass_time(6s);
+    ASSERT_TRUE(recorder.wait_for([&] { return recorder.failures.size() == 1; }));
+
+    EXPECT_TRUE(device->start());
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
+    while (stream_starts() < 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(stream_starts(), 2);
+    ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 128, 128), 1.0));
+    EXPECT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
+    EXPECT_TRUE(device->is_streaming());
+    device->disconnect();
+    std::lock_guard held(recorder.lock);
+    EXPECT_EQ(recorder.failures, (std::vector<DeviceFailureType>{DeviceFailureType::STREAM_ERROR}));
 }
 
 TEST_F(V4l2WebcamsTest, DisconnectReleasesTheNode)
