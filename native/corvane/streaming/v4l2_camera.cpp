@@ -28,6 +28,9 @@ namespace {
 
 constexpr unsigned BUFFER_COUNT = 4;
 constexpr int POLL_TIMEOUT_MS = 1000;
+// A node that stays open but fills no buffer this long is reported once as a stream error. A camera's first frame
+// after it starts streaming, and a frame of a dark scene's long exposure, can take a second or two.
+constexpr auto SILENCE_LIMIT = std::chrono::seconds(5);
 // How long a disconnect waits for the capture thread to let go of the node; a listener that blocks longer
 // (one waiting for the caller's own lock) keeps the thread, which then ends on its own.
 constexpr auto CAPTURE_STOP_WAIT = std::chrono::seconds(1);
@@ -390,14 +393,25 @@ bool V4l2Camera::start(Device* owner)
     std::shared_ptr<Stream> stream;
     std::optional<V4l2Mode> mode;
     bool exclusive = false;
+    std::shared_ptr<Capture> silent_capture;
     {
         std::unique_lock held(_lock);
         if (!_stream)
             return false;
-        if (_streaming)
+        if (_streaming && !_silent)
             return true;
+        if (_streaming) {
+            // A stop leaves a camera reported silent open; a driver that stopped filling buffers may fill them
+            // again once its stream starts afresh, which the capture thread does.
+            _reconfigure = true;
+            silent_capture = _capture;
+        }
         stream = _stream;
         exclusive = _settings.exclusive_control;
+    }
+    if (silent_capture) {
+        silent_capture->wake();
+        return true;
     }
     mode = _mode_for(*stream);
     std::optional<DeviceFailureType> first_failure;
@@ -414,6 +428,7 @@ bool V4l2Camera::start(Device* owner)
     } else {
         first_failure = DeviceFailureType::UNSUPPORTED_FORMAT;   // reported on the camera's thread, as frames are
     }
+    const auto started = _system->now();
     auto capture = std::make_shared<Capture>();
     std::string refusal;
     {
@@ -422,10 +437,12 @@ bool V4l2Camera::start(Device* owner)
             return _streaming;   // a concurrent start won, or a disconnect came between
         try {
             // The thread's body holds the stream only while it runs, so the node is closed when it says it ended.
-            capture->thread = std::thread([self = shared_from_this(), stream, capture, owner, first_failure]() mutable {
-                self->_run(std::move(stream), std::move(capture), owner, first_failure);
-            });
+            capture->thread =
+                std::thread([self = shared_from_this(), stream, capture, owner, first_failure, started]() mutable {
+                    self->_run(std::move(stream), std::move(capture), owner, first_failure, started);
+                });
             _streaming = true;
+            _silent = false;
             _reconfigure = false;
             if (mode)
                 _mode = *mode;
@@ -541,13 +558,23 @@ void V4l2Camera::_deliver_failure(Device* owner, DeviceFailureType failure, cons
     _end_delivery();
 }
 
+void V4l2Camera::_set_silent(bool silent, const std::shared_ptr<Capture>& capture)
+{
+    std::lock_guard held(_lock);
+    if (_capture == capture)
+        _silent = silent;
+}
+
 void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> capture, Device* owner,
-                      std::optional<DeviceFailureType> first_failure)
+                      std::optional<DeviceFailureType> first_failure, std::chrono::steady_clock::time_point started)
 {
     const std::string name = "v4l2-" + _node.path.substr(_node.path.rfind('/') + 1);
     pthread_setname_np(pthread_self(), name.substr(0, 15).c_str());
     std::optional<DeviceFailureType> failure = first_failure;
     bool decode_failure_logged = false;
+    auto last_buffer = started;   // a first frame that never comes is a silence too
+    bool silence_reported = false;
+    const std::string camera = _node.path + " (" + _node.descriptor.friendly_name + ")";
     Image2d image;   // every frame is decoded into this one buffer
     while (!failure && !capture->stopping) {
         pollfd fds[2] = {{stream->fd, POLLIN, 0}, {capture->wake_fd, POLLIN, 0}};
@@ -563,6 +590,14 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         if ((fds[1].revents & POLLIN) != 0) {
             std::uint64_t count = 0;
             (void)::read(capture->wake_fd, &count, sizeof count);
+        }
+        // No error comes from a node that stays open while its driver or producer stopped: only the silence shows.
+        if (!silence_reported && _system->now() - last_buffer >= SILENCE_LIMIT) {
+            silence_reported = true;
+            _set_silent(true, capture);
+            log_line(LogSeverity::WARN, "V4l2Camera: " + camera + " has sent no frame for "
+                                            + std::to_string(SILENCE_LIMIT.count()) + " seconds; a stream error");
+            _deliver_failure(owner, DeviceFailureType::STREAM_ERROR, capture);
         }
         bool reconfigure = false;
         DeviceSettings settings;
@@ -587,6 +622,13 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
             if (const int error = stream->configure(*mode, settings.exclusive_control, step); error != 0) {
                 log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": " + step + " failed: " + _reason(error));
                 failure = _vanished(error) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
+                continue;
+            }
+            // A stream started afresh gets its own time for a first frame, and its own report.
+            last_buffer = _system->now();
+            if (std::exchange(silence_reported, false)) {
+                _set_silent(false, capture);
+                log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " streams afresh after its silence");
             }
             continue;
         }
@@ -604,6 +646,11 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
                 continue;
             failure = _vanished(errno) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
             break;
+        }
+        last_buffer = _system->now();
+        if (std::exchange(silence_reported, false)) {
+            _set_silent(false, capture);
+            log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " sends frames again");
         }
         bool decoded = false;
         if (buffer.index < stream->buffers.size() && (buffer.flags & V4L2_BUF_FLAG_ERROR) == 0) {
@@ -642,7 +689,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
             }
         }
         if (*failure == DeviceFailureType::DISCONNECTION)
-            log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + " (" + _node.descriptor.friendly_name + ") went away");
+            log_line(LogSeverity::WARN, "V4l2Camera: " + camera + " went away");
         _deliver_failure(owner, *failure, capture);
     }
     stream.reset();

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -79,7 +80,8 @@ private:
     std::optional<V4l2Mode> _mode_for_nolock(const std::unique_lock<std::mutex>& held) const;
     std::optional<V4l2Mode> _mode_for(const Stream& stream);   // none: a format the camera cannot take
     void _run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> capture, Device* owner,
-              std::optional<DeviceFailureType> first_failure);
+              std::optional<DeviceFailureType> first_failure, std::chrono::steady_clock::time_point started);
+    void _set_silent(bool silent, const std::shared_ptr<Capture>& capture);   // for the capture still current
     void _deliver_frame(Device* owner, const DeviceFrame& frame, const std::shared_ptr<Capture>& capture);
     void _deliver_failure(Device* owner, DeviceFailureType failure, const std::shared_ptr<Capture>& capture);
     std::vector<DeviceListener*> _begin_delivery(const std::shared_ptr<Capture>& capture);   // none once disconnected
@@ -99,6 +101,7 @@ private:
     std::shared_ptr<Capture> _capture;   // set while streaming
     V4l2Mode _mode;
     bool _streaming = false;
+    bool _silent = false;   // reported for sending no frame: a start streams afresh
     bool _reconfigure = false;
 };
 
