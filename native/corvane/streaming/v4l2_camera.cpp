@@ -592,7 +592,8 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
             (void)::read(capture->wake_fd, &count, sizeof count);
         }
         // No error comes from a node that stays open while its driver or producer stopped: only the silence shows.
-        if (!silence_reported && _system->now() - last_buffer >= SILENCE_LIMIT) {
+        // A buffer waiting now is no silence, however long ago the last one came (a process held, then let go).
+        if (!silence_reported && (fds[0].revents & POLLIN) == 0 && _system->now() - last_buffer >= SILENCE_LIMIT) {
             silence_reported = true;
             _set_silent(true, capture);
             log_line(LogSeverity::WARN, "V4l2Camera: " + camera + " has sent no frame for "

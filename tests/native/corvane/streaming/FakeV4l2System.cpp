@@ -70,9 +70,23 @@ void FakeV4l2System::unplug(const std::string& path)
         _wake(fd);
 }
 
+bool FakeV4l2System::deliver_after(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp,
+                                   std::chrono::milliseconds time)
+{
+    std::lock_guard held(_lock);
+    _passed += time;
+    return _deliver_nolock(path, bytes, timestamp);
+}
+
 bool FakeV4l2System::deliver(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp)
 {
     std::lock_guard held(_lock);
+    return _deliver_nolock(path, bytes, timestamp);
+}
+
+bool FakeV4l2System::_deliver_nolock(const std::string& path, const std::vector<std::uint8_t>& bytes,
+                                     double timestamp)
+{
     for (auto& [fd, open] : _open) {
         if (open.path != path || !open.streaming || open.vanished || open.queued.empty())
             continue;
@@ -327,11 +341,18 @@ int FakeV4l2System::munmap(void*, std::size_t)
 
 int FakeV4l2System::poll(pollfd* fds, nfds_t count, int timeout_ms)
 {
-    // Waits in short slices, so that time passed on the clock ends the wait as the time-out would.
-    const auto passed_at_entry = [&] {
+    // Only a camera's own wait sees the clock's jumps: the device folder's watch polls too.
+    const auto a_stream_in = [&] {
+        return std::any_of(fds, fds + count, [&](const pollfd& waited) {
+            const auto open = _open.find(waited.fd);
+            return open != _open.end() && open->second.streaming;
+        });
+    };
+    const bool stream_waits = [&] {
         std::lock_guard held(_lock);
-        return _passed;
+        return a_stream_in();
     }();
+    // Waits in short slices, so that a jump of the clock not yet seen ends the wait as the time-out would.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     int ready = 0;
     for (;;) {
@@ -345,12 +366,16 @@ int FakeV4l2System::poll(pollfd* fds, nfds_t count, int timeout_ms)
         if (ready != 0 || (timeout_ms >= 0 && std::chrono::steady_clock::now() >= deadline))
             break;
         std::lock_guard held(_lock);
-        if (_passed != passed_at_entry)
+        if (stream_waits && _jumps_seen != _jumps)
             break;
     }
     if (ready < 0)
         return ready;
     std::lock_guard held(_lock);
+    if (ready == 0 && stream_waits && a_stream_in() && _jumps_seen != _jumps) {
+        _jumps_seen = _jumps;
+        _jump_seen.notify_all();
+    }
     int marked = 0;
     for (nfds_t i = 0; i < count; ++i) {
         const auto open = _open.find(fds[i].fd);
@@ -411,8 +436,10 @@ std::chrono::steady_clock::time_point FakeV4l2System::now()
 
 void FakeV4l2System::pass_time(std::chrono::milliseconds time)
 {
-    std::lock_guard held(_lock);
+    std::unique_lock held(_lock);
     _passed += time;
+    const std::uint64_t jump = ++_jumps;
+    (void)_jump_seen.wait_for(held, std::chrono::seconds(10), [&] { return _jumps_seen >= jump; });
 }
 
 void FakeV4l2System::refuse_wake_descriptors(int error)

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -59,8 +60,12 @@ public:
     // errno of every wake descriptor asked for from now on; 0: they are given.
     void refuse_wake_descriptors(int error);
     // The clock jumps this far ahead of real time, and a poll under way returns as timed out: a camera's silence
-    // without the wait.
+    // without the wait. Returns once a poll has timed out on the new time, so what the camera makes of it is done
+    // before the next step (bounded).
     void pass_time(std::chrono::milliseconds time);
+    // A frame that waits in its buffer while the clock jumps ahead: the program was held, its camera was not.
+    bool deliver_after(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp,
+                       std::chrono::milliseconds time);
 
     int open(const std::string& path, int flags) override;
     int close(int fd) override;
@@ -97,7 +102,11 @@ private:
     std::map<std::string, std::vector<std::string>> _calls;
     std::vector<int> _watches;
     int _wake_error = 0;
-    std::chrono::milliseconds _passed{0};   // how far the clock is ahead of real time
+    bool _deliver_nolock(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp);
+    std::chrono::milliseconds _passed{0};
+    std::uint64_t _jumps = 0;        // times pass_time moved the clock
+    std::uint64_t _jumps_seen = 0;   // of them, those a poll has timed out after
+    std::condition_variable _jump_seen;   // how far the clock is ahead of real time
 };
 
 }   // namespace orvel_test

@@ -425,7 +425,9 @@ TEST_F(V4l2WebcamsTest, NodeThatGoesSilentWhileStreamingIsReportedAsAStreamError
     struct Case
     {
         const char* name;
-        std::vector<std::string> steps;   // "frame": one is delivered; "<n>s": the clock moves on n seconds
+        // "frame": one is delivered; "<n>s": the clock moves on n seconds; "held": it moves on 6 s while a frame
+        // waits in its buffer
+        std::vector<std::string> steps;
         std::size_t reports;
     };
     const Case cases[] = {
@@ -435,6 +437,7 @@ TEST_F(V4l2WebcamsTest, NodeThatGoesSilentWhileStreamingIsReportedAsAStreamError
         {"silent, frames again, silent again", {"frame", "6s", "frame", "6s"}, 2},
         {"a first frame slow to come", {"4s", "frame"}, 0},
         {"slow but steady", {"frame", "3s", "frame", "3s", "frame", "3s", "frame"}, 0},
+        {"the program held while frames wait", {"frame", "held", "held"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -459,9 +462,13 @@ TEST_F(V4l2WebcamsTest, NodeThatGoesSilentWhileStreamingIsReportedAsAStreamError
             ASSERT_TRUE(events.wait_for([&] { return events.images.size() == frames; }));
         };
         for (const std::string& step : c.steps) {
-            if (step == "frame")
+            if (step == "frame") {
                 frame();
-            else
+            } else if (step == "held") {
+                ASSERT_TRUE(system->deliver_after("/dev/video0", yuyv_halves(64, 48, 128, 128), 1.0, 6s));
+                ++frames;
+                ASSERT_TRUE(events.wait_for([&] { return events.images.size() == frames; }));
+            } else
                 system->pass_time(std::chrono::seconds(std::stoi(step)));
         }
         frame();   // the camera has looked at the clock for every step before this frame
