@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QThread>
@@ -599,6 +600,15 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     QApplication app(qt_argument_count, qt_arguments.data());
     if (!platform.empty())
         _log_xwayland_outcome();
+    // Qt draws nothing on a display of fewer than 15 bits per pixel, and a shadowed widget ends the process there.
+    if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr && screen->depth() < 15) {
+        const std::string line = Info::app_product_name().toStdString() + ": the display has "
+            + std::to_string(screen->depth()) + " bits per pixel; the program needs a display of 15, 16 or 24 bits";
+        logger_console::print_error(line);
+        if (logger_console::log_is_redirected())
+            Logger::loge(line);
+        return 1;
+    }
     // Qt's accessibility support connects the session bus when the first window is shown and waits for it (where no
     // bus runs but dbus-launch is installed, for libdbus's attempt to launch one, a fork of the whole process).
     // Connected on this worker first, the GUI thread gets Qt's cached answer at once.

@@ -7,6 +7,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -50,10 +52,11 @@ protected:
         const ChildResult found = run_child("/bin/sh", {"-c", "command -v Xvfb >/dev/null || printf Xvfb"});
         if (!found.out.empty())
             GTEST_SKIP() << "not installed: " << found.out;
-        ASSERT_TRUE(_x.running()) << "Xvfb did not start";
+        _x = std::make_unique<XvfbServer>(screen());
+        ASSERT_TRUE(_x->running()) << "Xvfb did not start";
         _world = environment(home());
         _world["QT_QPA_PLATFORM"] = "xcb";
-        _world["DISPLAY"] = _x.display;
+        _world["DISPLAY"] = _x->display;
         _world["CORVANE_STREAMING_SCENARIO"] = ORVEL_SYNTHETIC_WEBCAM_SCENARIO;
         // Nothing outside the test is reached: analytics and the tracker files go to a closed local port.
         _world["ORVEL_ANALYTICS_API_HOST"] = "http://127.0.0.1:9";
@@ -76,7 +79,9 @@ protected:
         return true;
     }
 
-    XvfbServer _x{"1920x1080x24"};
+    virtual const char* screen() const { return "1920x1080x24"; }
+
+    std::unique_ptr<XvfbServer> _x;
     EnvironmentChanges _world;
 };
 
@@ -87,7 +92,7 @@ TEST_F(MainWindowDisplayGoneTest, TheEndpointsAndTheChildrenGoWithTheXServer)
     ASSERT_TRUE(listening(pid)) << log();
     const std::vector<pid_t> children = _children(pid);
 
-    _x.end();
+    _x->end();
     const std::optional<Ended> ended = next_end(30s);
     ASSERT_TRUE(ended.has_value()) << log();
     EXPECT_EQ(ended->status, 1) << "Qt's own end, not a crash: " << log();
@@ -100,6 +105,47 @@ TEST_F(MainWindowDisplayGoneTest, TheEndpointsAndTheChildrenGoWithTheXServer)
     for (const pid_t child : children)
         EXPECT_FALSE(_process_exists(child)) << "child " << child << " outlived the program";
 }
+
+// A display of fewer bits per pixel than Qt draws on (a VNC server started with "-depth 8"): the start ends with
+// a line naming the depth, where a shadowed widget's first paint would end it with a crash.
+struct DisplayDepthCase {
+    const char* name;
+    const char* screen;
+    bool refused;
+};
+
+void PrintTo(const DisplayDepthCase& row, std::ostream* os) { *os << row.name; }
+
+class MainWindowDisplayDepthTest : public MainWindowDisplayGoneTest,
+                                   public ::testing::WithParamInterface<DisplayDepthCase>
+{
+protected:
+    const char* screen() const override { return GetParam().screen; }
+};
+
+TEST_P(MainWindowDisplayDepthTest, AStartOnADisplayQtCannotDrawOnEndsNamingItsDepth)
+{
+    const DisplayDepthCase& c = GetParam();
+    const pid_t pid = start(_world);
+    ASSERT_GT(pid, 0);
+    if (!c.refused) {
+        ASSERT_TRUE(listening(pid)) << log();
+        EXPECT_EQ(end_with(pid, SIGTERM), 0) << log();
+        EXPECT_FALSE(log_shows("bits per pixel")) << log();
+        return;
+    }
+    const std::optional<Ended> ended = next_end(30s);
+    ASSERT_TRUE(ended.has_value()) << log();
+    EXPECT_EQ(ended->status, 1) << log();
+    EXPECT_TRUE(log_shows("the display has 8 bits per pixel; the program needs a display of 15, 16 or 24 bits"))
+        << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, MainWindowDisplayDepthTest, ::testing::Values(
+    DisplayDepthCase{"EightBits", "1920x1080x8", true},
+    DisplayDepthCase{"FifteenBits", "1920x1080x15", false},
+    DisplayDepthCase{"SixteenBits", "1920x1080x16", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
 }   // namespace orvel_test
