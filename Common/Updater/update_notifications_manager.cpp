@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 
+#include "Common/GUI/TrayHostWatch.h"
 #include "Common/Updater/macos_update_notifications.h"
 #include "Common/Updater/notification_permissions.h"
 #include "Common/Updater/updater.h"
@@ -90,7 +91,7 @@ SoftwareUpdateNotificationManager::SoftwareUpdateNotificationManager(
         register_windows_update_notification_protocol(*application_executable_path);
 
     Logger::logd("Software update notification manager initialized: platform=", _platform_short_name(_system_name),
-                 " tray_available=", QSystemTrayIcon::isSystemTrayAvailable(),
+                 " tray_available=", TrayHostWatch::available(_tray_icon),
                  " messages_supported=", QSystemTrayIcon::supportsMessages(),
                  " tray_visible=", _tray_icon != nullptr && _tray_icon->isVisible());
     if (_system_name == "Darwin") {

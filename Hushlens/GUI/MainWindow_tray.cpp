@@ -75,9 +75,13 @@ TrayIcon* MainWindow::_createTrayMenuIcon()
 {
     // Without a system tray nothing shows the picture or places a window by it: a blank stands in (the icon is
     // still shown, and Qt warns at a show without one) until the first window is on screen, so reading the
-    // picture, an image plugin's load, waits till then.
+    // picture, an image plugin's load, waits till then. The icon comes first: the tray check answers without a wait
+    // on the bus only once Qt has settled what kind of icon it makes.
+    auto* tray_icon = new TrayIcon(_blank_icon(), this);
+    _tray_icon = tray_icon;
     const bool tray_available = _systemTrayAvailable();
-    auto* tray_icon = new TrayIcon(tray_available ? _tray_icon_picture() : _blank_icon(), this);
+    if (tray_available)
+        tray_icon->setIcon(_tray_icon_picture());
     _tray_icon_picture_due = !tray_available;
     connect(tray_icon, &QSystemTrayIcon::activated, this, &MainWindow::_onTrayIconClicked);
     connect(tray_icon, &TrayIcon::ToggleTrackerRequested, this, &MainWindow::_onToggleTrackerRequested);
@@ -102,7 +106,7 @@ TrayMenu* MainWindow::_createTrayMenuWindow()
 
 bool MainWindow::_systemTrayAvailable() const
 {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return TrayHostWatch::available(_tray_icon);
 }
 
 std::optional<bool> MainWindow::_trayIconTakenIn() const
@@ -138,7 +142,7 @@ void MainWindow::_waitForATrayToTakeTheIcon()
 {
     _waiting_for_a_tray = true;
     if (_tray_host_watch == nullptr) {
-        _tray_host_watch = new TrayHostWatch(this);
+        _tray_host_watch = new TrayHostWatch(_tray_icon, this);
         // Queued: Qt's own handler of the tray's change makes the icon's window and asks the tray to dock it first.
         connect(_tray_host_watch, &TrayHostWatch::changed, this, &MainWindow::_onTrayHostChanged, Qt::QueuedConnection);
     }

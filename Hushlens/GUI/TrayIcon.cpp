@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "Common/GUI/TrayHostWatch.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/UIStrings.h"
 
@@ -35,7 +36,7 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent)
 
     setContextMenu(_menu.get());
     setToolTip(tr_global(UIStrings::APP_NAME()));
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
+    if (!TrayHostWatch::available(this))
         Logger::logw("TrayIcon: no system tray available; the quick-access window stays open instead");
     show();
 }

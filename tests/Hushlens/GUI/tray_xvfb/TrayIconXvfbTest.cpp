@@ -24,9 +24,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "Common/GUI/StatusNotifierHostWatch.h"
+#include "Common/GUI/TrayHostWatch.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
+#include "tests/support/HeldThread.h"
 #include "tests/support/LoadScaledWait.h"
 
 namespace {
@@ -41,7 +44,11 @@ class FakeStatusNotifierWatcher : public QObject
     Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
 
 public:
-    bool isHostRegistered() const { return true; }
+    bool isHostRegistered() const
+    {
+        ++reads;
+        return host_registered;
+    }
     int protocolVersion() const { return 0; }
     QStringList items() const
     {
@@ -62,6 +69,11 @@ public slots:
 signals:
     void StatusNotifierItemRegistered(const QString& service);
     void StatusNotifierHostRegistered();
+    void StatusNotifierHostUnregistered();
+
+public:
+    std::atomic<bool> host_registered{true};
+    mutable std::atomic<int> reads{0};   // of the host's presence, answered on the watcher's thread
 
 private:
     mutable std::mutex _lock;   // written on the watcher's thread, read by the tests
@@ -105,6 +117,12 @@ private:
 };
 
 const auto* const REGISTERED = ::testing::AddGlobalTestEnvironment(new WatcherEnvironment);
+
+// Runs `body` on the watcher's thread and waits for it.
+void on_watcher_thread(const std::function<void()>& body)
+{
+    QMetaObject::invokeMethod(WatcherEnvironment::watcher, body, Qt::BlockingQueuedConnection);
+}
 
 // Runs blocking bus calls off the GUI thread, which must stay free to answer them for the icon.
 void off_gui_thread(const std::function<void(QDBusConnection&)>& body)
@@ -282,6 +300,49 @@ TEST(TrayIconXvfbTest, TheExportedStartAndQuitEntriesReachTheirSignals)
     ASSERT_GE(quit, 0);
     off_gui_thread([&](QDBusConnection& connection) { click(connection, item, after.menu_path, quit); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return quits.count() == 1; }, orvel_test::load_scaled_ms(10000)));
+}
+
+// Qt's own check asks the watcher, on the calling thread and up to 25 s a call; the program's asks nothing of it and
+// answers from its last word, so a frozen panel holds up no window.
+TEST(TrayIconXvfbTest, TheTrayCheckAsksNothingOfAFrozenWatcher)
+{
+    const qsizetype registered_before = WatcherEnvironment::watcher->items().size();
+    TrayIcon icon(QIcon(":/Icons/icon_tray.ico"));
+    ASSERT_FALSE(wait_for_new_item(registered_before).isEmpty());
+    ASSERT_TRUE(TrayHostWatch::available(&icon));
+    const int reads = WatcherEnvironment::watcher->reads;
+    {
+        const orvel_test::HeldThread frozen(WatcherEnvironment::watcher);
+        ASSERT_TRUE(frozen.held());
+        EXPECT_TRUE(TrayHostWatch::available(&icon));
+    }
+    on_watcher_thread([] {});   // what reached the watcher meanwhile is answered
+    EXPECT_EQ(WatcherEnvironment::watcher->reads, reads) << "the check asked the watcher";
+}
+
+// The host goes (a panel that quits) and comes back: the check follows, and the tray's watch tells of both.
+TEST(TrayIconXvfbTest, TheTrayCheckAndTheWatchFollowTheHostGoingAndComing)
+{
+    const qsizetype registered_before = WatcherEnvironment::watcher->items().size();
+    TrayIcon icon(QIcon(":/Icons/icon_tray.ico"));
+    ASSERT_FALSE(wait_for_new_item(registered_before).isEmpty());
+    ASSERT_TRUE(TrayHostWatch::isStatusNotifierItem(icon));
+    ASSERT_TRUE(QTest::qWaitFor([] { return StatusNotifierHostWatch::session()->hostRegistered() == true; },
+                                orvel_test::load_scaled_ms(10000)));
+    const TrayHostWatch watch(&icon);
+    QSignalSpy changes(&watch, &TrayHostWatch::changed);
+    on_watcher_thread([] {
+        WatcherEnvironment::watcher->host_registered = false;
+        emit WatcherEnvironment::watcher->StatusNotifierHostUnregistered();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !TrayHostWatch::available(&icon); }, orvel_test::load_scaled_ms(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count() == 1; }, orvel_test::load_scaled_ms(10000)));
+    on_watcher_thread([] {
+        WatcherEnvironment::watcher->host_registered = true;
+        emit WatcherEnvironment::watcher->StatusNotifierHostRegistered();
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TrayHostWatch::available(&icon); }, orvel_test::load_scaled_ms(10000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return changes.count() == 2; }, orvel_test::load_scaled_ms(10000)));
 }
 
 // The program itself with a scratch HOME in which a camera and this X server's screen are stored.
