@@ -2,7 +2,8 @@
 // their X server): where Qt would put it on Wayland, it runs on XWayland, where its overlays are X windows that no
 // window manager manages, so the compositor gives none of them the keyboard or a place among the user's windows; the
 // overlay for window capture stays outside the compositor's window manager, off every screen. A user who names
-// Wayland gets it. Read from the program's log and from the X server.
+// Wayland gets it. The quick-access window, a tray's popup there, stays open though the compositor takes back the
+// focus it gives itself, until a click lands elsewhere. Read from the program's log and from the X server.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -14,17 +15,26 @@
 #include <tuple>
 #include <vector>
 
+#include <signal.h>
+
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include "tests/Hushlens/GUI/overlays_xvfb/ProgramHome.h"
+#include "tests/support/DBusAddress.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/StatusNotifierWatcher.h"
+#include "tests/support/UnixSocketAnswers.h"
 #include "tests/support/wayland/WaylandSession.h"
 
 namespace {
@@ -272,5 +282,224 @@ INSTANTIATE_TEST_SUITE_P(Starts, ProgramOnXWaylandTest,
     [](const auto& info) {
         return std::string(wl::compositor_name(std::get<0>(info.param))) + "_" + std::get<1>(info.param).name;
     });
+
+constexpr const char* TAKEN_BACK = "TrayWidget: the compositor took back the focus the popup gave itself; it stays open";
+
+// A session bus for the program, where the test serves the tray's side (a StatusNotifier watcher) from a thread of
+// its own, as a panel would.
+class TrayHost
+{
+public:
+    explicit TrayHost(const QString& folder) : _socket((folder + "/bus").toStdString())
+    {
+        _address = orvel_test::dbus_unix_path_address(_socket);
+        _bus_pid = orvel_test::spawn_program(
+            ORVEL_DBUS_DAEMON, { "--session", "--nofork", "--nopidfile", "--address=" + _address });
+        if (_bus_pid < 0
+            || !QTest::qWaitFor([&] { return orvel_test::unix_socket_answers(_socket); },
+                orvel_test::load_scaled_ms(20000))) {
+            _failure = "no session bus at " + _socket;
+            return;
+        }
+        _thread.start();
+        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(_address), WATCHER);
+        // Registered on this thread, before the move: the bus's relay of its signals moves with it.
+        if (!connection.registerService("org.kde.StatusNotifierWatcher")
+            || !connection.registerObject("/StatusNotifierWatcher", &_watcher,
+                QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllProperties
+                    | QDBusConnection::ExportAllSignals))
+            _failure = "the watcher could not be served";
+        _watcher.moveToThread(&_thread);
+    }
+
+    ~TrayHost()
+    {
+        QDBusConnection::disconnectFromBus(WATCHER);
+        QDBusConnection::disconnectFromBus(CLIENT);
+        _thread.quit();
+        _thread.wait(orvel_test::load_scaled_ms(5000));
+        if (_bus_pid >= 0) {
+            ::kill(_bus_pid, SIGTERM);
+            orvel_test::wait_for_exit(_bus_pid);
+        }
+    }
+
+    const std::string& failure() const { return _failure; }
+    const std::string& address() const { return _address; }
+    QStringList items() const { return _watcher.items(); }
+
+    // A click on the program's icon, as the host sends it: empty, or what failed.
+    std::string activate(const QString& item) const
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromStdString(_address), CLIENT);
+        const QString path = item.contains('/') ? "/" + item.section('/', 1) : QString("/StatusNotifierItem");
+        QDBusMessage call
+            = QDBusMessage::createMethodCall(item.section('/', 0, 0), path, "org.kde.StatusNotifierItem", "Activate");
+        call << 100 << 100;
+        const QDBusMessage reply = connection.call(call, QDBus::Block, orvel_test::load_scaled_ms(10000));
+        return reply.type() == QDBusMessage::ReplyMessage ? std::string() : reply.errorMessage().toStdString();
+    }
+
+private:
+    static constexpr const char* WATCHER = "xwayland-tray-watcher";
+    static constexpr const char* CLIENT = "xwayland-tray-client";
+
+    std::string _socket;
+    std::string _address;
+    pid_t _bus_pid = -1;
+    std::string _failure;
+    QThread _thread;
+    orvel_test::FakeStatusNotifierWatcher _watcher;   // no parent: it moves to the thread
+};
+
+// A window of another X program under the pointer, which XWayland's XTEST clicks where it is (it refuses to move
+// it); the X server holds the window while the connection lasts. One the compositor does not place: it would put a
+// managed one anywhere.
+class OtherXProgram
+{
+public:
+    explicit OtherXProgram(const wl::WaylandSession& session) : _connection(session.connect_to_x())
+    {
+        if (xcb_connection_has_error(_connection) != 0)
+            return;
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(_connection)).data;
+        const ReplyPtr<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(_connection, xcb_query_pointer(_connection, screen->root), nullptr));
+        if (!pointer)
+            return;
+        _window = xcb_generate_id(_connection);
+        const std::uint32_t values[] = { screen->white_pixel, 1 };
+        xcb_create_window(_connection, XCB_COPY_FROM_PARENT, _window, screen->root, pointer->root_x - WIDTH / 2,
+            pointer->root_y - HEIGHT / 2, WIDTH, HEIGHT, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+            XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(_connection, _window);
+        xcb_flush(_connection);
+    }
+    ~OtherXProgram() { xcb_disconnect(_connection); }
+    OtherXProgram(const OtherXProgram&) = delete;
+    OtherXProgram& operator=(const OtherXProgram&) = delete;
+
+    // Whether its window is viewable where the pointer is.
+    bool underThePointer() const
+    {
+        if (_window == 0)
+            return false;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(_connection)).data->root;
+        const ReplyPtr<xcb_query_pointer_reply_t> pointer(
+            xcb_query_pointer_reply(_connection, xcb_query_pointer(_connection, root), nullptr));
+        return pointer && pointer->child == _window;
+    }
+
+private:
+    static constexpr std::uint16_t WIDTH = 400;
+    static constexpr std::uint16_t HEIGHT = 300;
+
+    xcb_connection_t* _connection;
+    xcb_window_t _window = 0;
+};
+
+// The quick-access window where the program runs on XWayland and a tray host answers on its bus.
+class TrayPopupOnXWaylandTest : public ::testing::TestWithParam<wl::Compositor>
+{
+protected:
+    void SetUp() override
+    {
+        if (const std::string missing = wl::WaylandSession::missing(GetParam(), true); !missing.empty())
+            GTEST_SKIP() << missing;
+        ASSERT_EQ(_home.failure(), "");
+        ASSERT_TRUE(_scratch.isValid());
+        _tray = std::make_unique<TrayHost>(_scratch.path());
+        ASSERT_EQ(_tray->failure(), "");
+        _session = std::make_unique<wl::WaylandSession>(GetParam(), true);
+        ASSERT_TRUE(_session->ready()) << _session->failure();
+        ASSERT_EQ(_home.configureSignedIn({}, "XWAYLAND0"), "");
+        QProcessEnvironment environment = _home.environmentWith(_session->environment());
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromStdString(_tray->address()));
+        _program.setProcessEnvironment(environment);
+        _program.setStandardOutputFile(QProcess::nullDevice());
+        _program.setStandardErrorFile(QProcess::nullDevice());
+        _program.start(ORVEL_PROGRAM, QStringList());
+        ASSERT_TRUE(_program.waitForStarted(orvel_test::load_scaled_ms(10000)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !_tray->items().isEmpty(); }, orvel_test::load_scaled_ms(60000)))
+            << "the program's icon never registered\n" << _home.log();
+    }
+
+    void TearDown() override
+    {
+        stop_program(_program);
+        _session.reset();
+        _tray.reset();
+    }
+
+    std::size_t _takenBack() const
+    {
+        const std::string log = _home.log();
+        std::size_t count = 0;
+        for (std::size_t at = log.find(TAKEN_BACK); at != std::string::npos; at = log.find(TAKEN_BACK, at + 1))
+            ++count;
+        return count;
+    }
+
+    // The one popup that takes clicks: the overlays over the output take none.
+    std::optional<XWindow> _quickAccess() const
+    {
+        for (const XWindow& window : _windows_of(*_session, static_cast<std::uint32_t>(_program.processId())))
+            if (window.viewable && window.override_redirect && window.takes_input && window.width >= 200
+                && window.height >= 200 && window.width < 1920)
+                return window;
+        return std::nullopt;
+    }
+
+    std::string _windowsText() const
+    {
+        return _text(_windows_of(*_session, static_cast<std::uint32_t>(_program.processId())));
+    }
+
+    // Shown at the start or by the tray's click: open once the compositor has taken the focus back.
+    void _expectOpenAfterTheTakeBack(std::size_t taken_back_before)
+    {
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return _takenBack() > taken_back_before; }, orvel_test::load_scaled_ms(60000)))
+            << "the quick-access window hid at the focus the compositor took back\n"
+            << _windowsText() << _home.log();
+        EXPECT_TRUE(_quickAccess().has_value()) << _windowsText();
+    }
+
+    ProgramHome _home;
+    QTemporaryDir _scratch;
+    std::unique_ptr<TrayHost> _tray;
+    std::unique_ptr<wl::WaylandSession> _session;
+    QProcess _program;
+};
+
+TEST_P(TrayPopupOnXWaylandTest, TheQuickAccessWindowStaysOpenFromTheStartAndTheTraysClick)
+{
+    ASSERT_NO_FATAL_FAILURE(_expectOpenAfterTheTakeBack(0));
+    const std::size_t taken_back = _takenBack();
+    ASSERT_EQ(_tray->activate(_tray->items().last()), "");
+    _expectOpenAfterTheTakeBack(taken_back);
+}
+
+TEST_P(TrayPopupOnXWaylandTest, AClickOnAnotherXWindowHidesTheQuickAccessWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(_expectOpenAfterTheTakeBack(0));
+    OtherXProgram other(*_session);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.underThePointer(); }, orvel_test::load_scaled_ms(20000)))
+        << _windowsText();
+    QProcess click;
+    click.setProcessEnvironment(_home.environmentWith(_session->environment()));
+    click.start(ORVEL_XDOTOOL, { "click", "1" });
+    ASSERT_TRUE(click.waitForFinished(orvel_test::load_scaled_ms(20000)));
+    ASSERT_EQ(click.exitCode(), 0) << click.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !_quickAccess().has_value(); }, orvel_test::load_scaled_ms(20000)))
+        << _windowsText();
+    // The tray's click brings it back, open.
+    const std::size_t taken_back = _takenBack();
+    ASSERT_EQ(_tray->activate(_tray->items().last()), "");
+    _expectOpenAfterTheTakeBack(taken_back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compositors, TrayPopupOnXWaylandTest, ::testing::Values(wl::Compositor::Weston),
+    [](const auto& info) { return std::string(wl::compositor_name(info.param)); });
 
 }   // namespace

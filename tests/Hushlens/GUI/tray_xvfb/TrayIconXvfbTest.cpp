@@ -31,54 +31,11 @@
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/HeldThread.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/StatusNotifierWatcher.h"
 
 namespace {
 
-// The panel side of the StatusNotifier protocol: it only records the items that register.
-class FakeStatusNotifierWatcher : public QObject
-{
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ isHostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-
-public:
-    bool isHostRegistered() const
-    {
-        ++reads;
-        return host_registered;
-    }
-    int protocolVersion() const { return 0; }
-    QStringList items() const
-    {
-        std::lock_guard held(_lock);
-        return _items;
-    }
-
-public slots:
-    void RegisterStatusNotifierItem(const QString& service, const QDBusMessage& message)
-    {
-        // Qt passes its bus name, or a path with the sender being the item's connection.
-        const QString item = service.startsWith('/') ? message.service() + service : service;
-        std::lock_guard held(_lock);
-        _items << item;
-    }
-    void RegisterStatusNotifierHost(const QString&) {}
-
-signals:
-    void StatusNotifierItemRegistered(const QString& service);
-    void StatusNotifierHostRegistered();
-    void StatusNotifierHostUnregistered();
-
-public:
-    std::atomic<bool> host_registered{true};
-    mutable std::atomic<int> reads{0};   // of the host's presence, answered on the watcher's thread
-
-private:
-    mutable std::mutex _lock;   // written on the watcher's thread, read by the tests
-    QStringList _items;
-};
+using orvel_test::FakeStatusNotifierWatcher;
 
 // Serves the watcher from a thread of its own, so the GUI thread's blocking calls to it are answered.
 class WatcherEnvironment : public ::testing::Environment
