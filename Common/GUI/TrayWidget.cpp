@@ -10,12 +10,14 @@
 #include <QWindow>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Common/GUI/PanelStruts.h"
 #include "Common/GUI/Utils/ScreenSizeUtils.h"
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/X11Extensions.h"
 #include "Common/GUI/X11OutsidePress.h"
+#include "Common/GUI/X11WindowState.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 
@@ -210,6 +212,9 @@ bool TrayWidget::eventFilter(QObject* source, QEvent* event)
     // buttons or boxes is no loss, or only its first answer could ever be reached.
     if (event->type() == QEvent::FocusOut && source == this && !_isInside(QApplication::focusWidget()))
         _onFocusLost();
+    if (event->type() == QEvent::WindowActivate && source == this)
+        _focus_take_back_due = x11_extensions::application_connection() != nullptr
+            && x11_window_state::in_wayland_session();
     return QDialog::eventFilter(source, event);
 }
 
@@ -231,10 +236,21 @@ bool TrayWidget::_isInside(const QWidget* widget) const
 
 void TrayWidget::_onFocusLost()
 {
+    if (_focusTakenBack()) {
+        Logger::logd("TrayWidget: the compositor took back the focus the popup gave itself; it stays open");
+        return;
+    }
     if (_signal_focus_out && _focusLossIsThisSurfaces() && _answerFocusLoss() == FocusLoss::Hide) {
         emit FocusOut();
         hide();
     }
+}
+
+bool TrayWidget::_focusTakenBack()
+{
+    // Neither another program nor a click took it: no window holds the focus now. A later loss to no window is the
+    // user's move to a Wayland window.
+    return std::exchange(_focus_take_back_due, false) && isVisible() && x11_window_state::input_focus_on_no_window();
 }
 
 bool TrayWidget::_focusLossIsThisSurfaces() const

@@ -18,8 +18,9 @@ class X11OutsidePress;
 // turns placement on) in the screen corner nearest the icon or beside the task bar, hidden when the focus leaves
 // its window (a Tab or a click to one of its own widgets keeps it), on a click outside the program's windows (on
 // X11, where a window manager may keep the focus on the window it counts as active and so take nothing from the
-// popup) and on close requests, and moved again when the primary screen's available area changes. One that stays
-// open on those (setSignalFocusOut(false)) still hands the keyboard back at a click outside.
+// popup) and on close requests, and moved again when the primary screen's available area changes. On XWayland, the
+// focus the compositor takes back at once, to no window, is no loss: the popup stays until a click elsewhere. One
+// that stays open on those (setSignalFocusOut(false)) still hands the keyboard back at a click outside.
 // Owners call show() and deleteLater() through this type; a show through a QWidget pointer runs the
 // same steps from setVisible. On Wayland a hide waits for the popup's last frame (WaylandHideGate): the quick-access
 // window draws at every pose while tracking. So do its end (Esc) and its own close, which Qt would follow with the
@@ -90,6 +91,8 @@ private:
     void _dropPrimaryScreen(bool warn_when_vanished);
     void _watchPressesElsewhere(bool watch);
     bool _focusLossIsThisSurfaces() const;
+    // On XWayland: the first loss after an activation that left the X focus on no window.
+    bool _focusTakenBack();
     bool _isInside(const QWidget* widget) const;   // a widget of its own window, not the popup itself
     void _onFocusLost();
     void _onPressedOutside(std::uint32_t time);
@@ -108,4 +111,6 @@ private:
     std::unique_ptr<X11OutsidePress> _outside_press;   // made at the first showing
     WaylandHideGate* _hide_gate;                        // a child
     bool _outside_press_made = false;
+    // XWayland's window manager (weston's, sway's) takes back a focus a client gives itself, once per activation.
+    bool _focus_take_back_due = false;
 };

@@ -104,6 +104,22 @@ bool another_program_is_active()
     });
 }
 
+bool input_focus_on_no_window()
+{
+    xcb_connection_t* connection = x11_extensions::application_connection();
+    if (connection == nullptr)
+        return false;
+    const std::unique_ptr<xcb_get_input_focus_reply_t, FreeDeleter> reply(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    if (!reply)
+        return false;
+    if (reply->focus == XCB_NONE || reply->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
+        return true;
+    int number = 0;
+    const xcb_screen_t* screen = x11_extensions::default_screen(connection, &number);
+    return screen != nullptr && reply->focus == screen->root;
+}
+
 QByteArray window_manager_name()
 {
     xcb_connection_t* connection = x11_extensions::application_connection();

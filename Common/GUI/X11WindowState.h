@@ -17,6 +17,9 @@ bool set_type_before_map(QWindow* window, const QByteArray& type);
 // there. False without X11, without a window manager that names one, or while one of this program's windows or none
 // is active.
 bool another_program_is_active();
+// Whether the X input focus is on no window: None, PointerRoot or the root, where XWayland's window manager (the
+// compositor) puts it back when a client gives itself the focus. False without X11.
+bool input_focus_on_no_window();
 
 // The running window manager's name (_NET_WM_NAME of the window _NET_SUPPORTING_WM_CHECK names, as "i3"); empty
 // without X11 or a window manager that says it.
