@@ -212,9 +212,11 @@ bool TrayWidget::eventFilter(QObject* source, QEvent* event)
     // buttons or boxes is no loss, or only its first answer could ever be reached.
     if (event->type() == QEvent::FocusOut && source == this && !_isInside(QApplication::focusWidget()))
         _onFocusLost();
-    if (event->type() == QEvent::WindowActivate && source == this)
+    if (event->type() == QEvent::WindowActivate && source == this) {
         _focus_take_back_due = x11_extensions::application_connection() != nullptr
             && x11_window_state::in_wayland_session();
+        _activated_at = std::chrono::steady_clock::now();
+    }
     return QDialog::eventFilter(source, event);
 }
 
@@ -248,9 +250,12 @@ void TrayWidget::_onFocusLost()
 
 bool TrayWidget::_focusTakenBack()
 {
-    // Neither another program nor a click took it: no window holds the focus now. A later loss to no window is the
-    // user's move to a Wayland window.
-    return std::exchange(_focus_take_back_due, false) && isVisible() && x11_window_state::input_focus_on_no_window();
+    // Neither another program nor a click took it: no window holds the focus now, and the activation was a moment
+    // ago. A later loss to no window is the user's move to a Wayland window, and where the compositor lets the
+    // popup keep its focus (mutter, KWin), the first loss is that move too.
+    return std::exchange(_focus_take_back_due, false) && isVisible()
+        && std::chrono::steady_clock::now() - _activated_at < FOCUS_TAKE_BACK_WINDOW
+        && x11_window_state::input_focus_on_no_window();
 }
 
 bool TrayWidget::_focusLossIsThisSurfaces() const

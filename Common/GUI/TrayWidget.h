@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPen>
 #include <QPointer>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -113,4 +114,7 @@ private:
     bool _outside_press_made = false;
     // XWayland's window manager (weston's, sway's) takes back a focus a client gives itself, once per activation.
     bool _focus_take_back_due = false;
+    std::chrono::steady_clock::time_point _activated_at;
+    // The take-back follows the activation at once; a user's own move elsewhere comes later.
+    static constexpr std::chrono::milliseconds FOCUS_TAKE_BACK_WINDOW{1000};
 };
