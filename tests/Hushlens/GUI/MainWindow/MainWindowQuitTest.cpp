@@ -3,10 +3,13 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
@@ -16,6 +19,7 @@
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
+#include "Hushlens/Backend/game_connection_runtime_assets.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
@@ -88,6 +92,86 @@ TEST_F(MainWindowTest, APendingInstallScopeChangeIsAppliedBeforeTheManagerStops)
     ASSERT_NE(stop, operations.end());
     EXPECT_LT(configure, stop);
     EXPECT_TRUE(window->_pending_game_install_scope_mode_changes.empty());
+}
+
+// An install-scope body held in a call that does not return (a library on a mount that stopped answering): the
+// quit and the teardown go on without it, and what the body reads once it is let go is still there.
+TEST_F(MainWindowTest, TheTeardownLeavesAHeldInstallScopeWorkerAndWhatItUsesAlive)
+{
+    make_window();
+    GameInstallScopeManager* manager = window->_game_install_scope_manager.get();
+    GameConnectionRuntimeAssetsManager* assets = window->_game_connection_runtime_assets_manager.get();
+    const std::filesystem::path opentrack_path = assets->compatibility_opentrack_path();
+    const NPClientInterfaceMode windows_mode = window->_windowsNPClientModeForInstallScopes();
+    bool manager_destroyed = false;
+    QObject::connect(manager, &QObject::destroyed, [&manager_destroyed] { manager_destroyed = true; });
+
+    struct Held {
+        std::mutex lock;   // guards everything below
+        std::condition_variable changed;
+        bool entered = false;
+        bool let_go = false;
+        bool let_go_by_the_bound = false;
+        bool torn_down = false;
+        bool ended = false;
+        std::filesystem::path opentrack_path;
+        std::optional<NPClientInterfaceMode> windows_mode;
+    };
+    const auto held = std::make_shared<Held>();
+    manager->_set_operation_dispatch_for_testing([held, manager, assets](const auto&) {
+        std::unique_lock locked(held->lock);
+        held->entered = true;
+        held->changed.notify_all();
+        held->changed.wait(locked, [&] { return held->let_go; });
+        locked.unlock();
+        // What a body reads once its call returns: the manager, the assets manager and the window's mode.
+        const std::filesystem::path path = assets->compatibility_opentrack_path();
+        const NPClientInterfaceMode mode = manager->_windows_intended_npclient_interface_mode();
+        (void)manager->get_all_install_scope_configs();
+        locked.lock();
+        held->opentrack_path = path;
+        held->windows_mode = mode;
+        held->ended = true;
+        held->changed.notify_all();
+    });
+    const auto wait_for = [&held](const std::function<bool()>& done) {
+        std::unique_lock locked(held->lock);
+        return held->changed.wait_for(locked, orvel_test::load_scaled(std::chrono::seconds(10)), done);
+    };
+    manager->start_install_scopes_refresh();
+    ASSERT_TRUE(wait_for([&] { return held->entered; }));
+
+    // A teardown that waits for the body would wait for good: this bound lets the body go, and the test fails.
+    std::thread bound([&held] {
+        std::unique_lock locked(held->lock);
+        if (!held->changed.wait_for(locked, orvel_test::load_scaled(std::chrono::seconds(10)),
+                                    [&] { return held->torn_down; })) {
+            held->let_go_by_the_bound = true;
+            held->let_go = true;
+            held->changed.notify_all();
+        }
+    });
+    window->_onQuit();
+    window.reset();
+    {
+        std::lock_guard locked(held->lock);
+        held->torn_down = true;
+    }
+    held->changed.notify_all();
+    bound.join();
+    EXPECT_FALSE(held->let_go_by_the_bound) << "the teardown waited for the held body\n" << log.text();
+    EXPECT_FALSE(manager_destroyed);
+    EXPECT_EQ(log.count("MainWindow._onQuit: the install-scope worker is still busy"), 1) << log.text();
+
+    {
+        std::lock_guard locked(held->lock);
+        held->let_go = true;
+    }
+    held->changed.notify_all();
+    ASSERT_TRUE(wait_for([&] { return held->ended; }));
+    EXPECT_EQ(held->opentrack_path, opentrack_path);
+    EXPECT_EQ(held->windows_mode, windows_mode);
+    EXPECT_FALSE(manager_destroyed);
 }
 
 // Qt ends the process from within the loop when the X server goes: what keeps data and frees the endpoints runs
