@@ -219,7 +219,7 @@ void GameInstallScopeManager::_record_install_scope_npclient_mode_intent(const Q
     emit installScopeDiscoveredOrChanged(changed);
 }
 
-void GameInstallScopeManager::stop(std::optional<std::chrono::steady_clock::time_point> deadline)
+bool GameInstallScopeManager::stop(std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     const auto wait_end = deadline.value_or(
         std::chrono::steady_clock::now()
@@ -236,8 +236,11 @@ void GameInstallScopeManager::stop(std::optional<std::chrono::steady_clock::time
         _runtime_assets_manager->stop();
     _discard_queued_operations();
     std::lock_guard thread_held(_worker_thread_lock);
-    if (!_worker_thread.joinable())
-        return;
+    if (!_worker_thread.joinable()) {
+        // A worker left running by an earlier stop may still be in its body.
+        std::lock_guard held(_worker_state->lock);
+        return !_worker_state->worker_running;
+    }
     bool ended = false;
     {
         std::unique_lock held(_worker_state->lock);
@@ -253,6 +256,7 @@ void GameInstallScopeManager::stop(std::optional<std::chrono::steady_clock::time
         _worker_state->cancellation->cancel();
         _worker_thread.detach();
     }
+    return ended;
 }
 
 std::vector<QString> GameInstallScopeManager::requested_operations() const

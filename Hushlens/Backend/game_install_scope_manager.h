@@ -128,8 +128,9 @@ public:
     void remove_custom_install_scope_async(const QString& install_scope_id);
     // Final: later requests are dropped; stops the runtime assets manager, drops the waiting work and waits for the
     // worker until `deadline` (none: 2.0 s from now; a quit asked earlier counts its 2.0 s from the asking). A body
-    // still running then has its wine command killed and ends on its own.
-    void stop(std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
+    // still running then has its wine command killed and ends on its own. True: no worker runs any more. False: one
+    // still runs a body, which uses this manager and the runtime assets manager; destroying this one waits for it.
+    bool stop(std::optional<std::chrono::steady_clock::time_point> deadline = std::nullopt);
 
     // The requests taken, one line each ("configure_install_scope_npclient_mode_async(<id>, <mode>)", "stop()").
     std::vector<QString> requested_operations() const;

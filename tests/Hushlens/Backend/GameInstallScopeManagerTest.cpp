@@ -292,6 +292,52 @@ TEST_F(GameInstallScopeQueueTest, StopDropsWaitingWorkAndWaitsAtMostTwoSecondsFo
     EXPECT_EQ(keys(recorder.ran()), std::vector<QString>{"configure_discovered_scopes"});
 }
 
+// True once no worker runs; false while a body still runs after the wait.
+TEST_F(GameInstallScopeQueueTest, StopTellsWhetherTheWorkerEnded)
+{
+    struct Case {
+        const char* name;
+        bool run_one;        // an operation has run, or runs
+        bool keep_it_held;   // and its body still runs at the stop
+        bool ended;
+    };
+    for (const Case& tried : {Case{"no worker yet", false, false, true}, Case{"an idle worker", true, false, true},
+                              Case{"a body still running", true, true, false}}) {
+        SCOPED_TRACE(tried.name);
+        const auto gate = std::make_shared<GameInstallScopeQueueRecorder>();
+        GameInstallScopeManager stopped{&runtime_assets_manager, NPClientInterfaceMode::OPTIMIZED};
+        stopped._set_operation_dispatch_for_testing([gate](const Operation& operation) { gate->run(operation); });
+        if (tried.run_one) {
+            stopped.start_install_scopes_refresh();
+            ASSERT_TRUE(gate->wait_for(1));
+        }
+        if (!tried.keep_it_held) {
+            gate->open();
+            const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
+            while (!stopped.is_idle() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::yield();
+        }
+        // Room for an idle worker to end; none for a held one.
+        const auto wait_end = std::chrono::steady_clock::now()
+            + (tried.ended ? orvel_test::load_scaled(std::chrono::seconds(5)) : std::chrono::milliseconds(0));
+        EXPECT_EQ(stopped.stop(wait_end), tried.ended);
+        gate->open();   // the destructor waits for a held body
+    }
+}
+
+TEST_F(GameInstallScopeQueueTest, AStopOnceTheBodyLeftRunningEndedSaysTheWorkerEnded)
+{
+    hold_worker();
+    ASSERT_FALSE(manager.stop(std::chrono::steady_clock::now()));
+    EXPECT_FALSE(manager.stop(std::chrono::steady_clock::now())) << "its body still runs";
+    recorder.open();
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(5));
+    bool ended = false;
+    while (!(ended = manager.stop(std::chrono::steady_clock::now())) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));   // the worker ends on its own
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(GameInstallScopeQueueTest, StopWithoutAWorkerReturnsAtOnce)
 {
     const auto started = std::chrono::steady_clock::now();
