@@ -397,6 +397,10 @@ public:
     // step in the log).
     void _flushProfileSaves();
     void _terminateBackend(const char* who);
+    // The install-scope worker did not end within its wait: the manager and the runtime assets manager it uses are
+    // kept for the rest of the process, never destroyed, so that neither the teardown waits for it nor it outlives
+    // them.
+    void _leaveGameInstallScopeWorkerRunning();
     // First in every quit step, a derived window's too: arms the program's bound, which holds until the process
     // ends; in a test program, a bound of the window's own, up to its teardown.
     void _armQuitDeadline();
@@ -514,7 +518,9 @@ public:
     std::unique_ptr<FreetrackGameDataProvider> _freetrack_game_data_provider;
     // Set once during construction; the tracking result server's thread reads it.
     std::atomic<FreetrackGameDataProvider*> _freetrack_game_table_provider { nullptr };
-    std::atomic<int> _windows_npclient_interface_mode_for_install_scopes { 0 };
+    // Read by the install-scope worker, which a quit may leave running past this window.
+    const std::shared_ptr<std::atomic<int>> _windows_npclient_interface_mode_for_install_scopes
+        = std::make_shared<std::atomic<int>>(0);
     std::unique_ptr<GameInstallScopeManager> _game_install_scope_manager;
     std::unique_ptr<GameConnectionPresenceProcessManager> _game_connection_presence_process_manager;
     bool _game_install_scopes_refresh_in_progress = false;

@@ -53,9 +53,11 @@ GameConnectionRuntimeAssetsManager* MainWindow::_initOpentrackAndGameInstallScop
     const auto default_mode = static_cast<NPClientInterfaceMode>(main_window_store::stored_int(
         _user_settings_manager, UserSettingsManager::GameInstallScopeDefaultNPClientInterfaceMode));
     _refreshWindowsNPClientModeForInstallScopes();
-    // The worker asks on its own thread; it reads the copy, never the settings store.
+    // The worker asks on its own thread; it reads the copy, never the settings store, nor this window.
     _game_install_scope_manager = std::make_unique<GameInstallScopeManager>(
-        assets, default_mode, [this] { return _windowsNPClientModeForInstallScopes(); });
+        assets, default_mode, [mode = _windows_npclient_interface_mode_for_install_scopes] {
+            return static_cast<NPClientInterfaceMode>(mode->load());
+        });
     // The manager's signals come from its worker thread.
     connect(_game_install_scope_manager.get(), &GameInstallScopeManager::installScopesRefreshStarted, this,
         &MainWindow::_onGameInstallScopesRefreshStarted, Qt::QueuedConnection);
@@ -89,13 +91,13 @@ std::string MainWindow::_get_freetrack_game_table(int game_id)
 
 void MainWindow::_refreshWindowsNPClientModeForInstallScopes()
 {
-    _windows_npclient_interface_mode_for_install_scopes.store(
+    _windows_npclient_interface_mode_for_install_scopes->store(
         toInt(_getGameConnectionsSettingsConfig().windows_npclient_interface_mode()));
 }
 
 NPClientInterfaceMode MainWindow::_windowsNPClientModeForInstallScopes() const
 {
-    return static_cast<NPClientInterfaceMode>(_windows_npclient_interface_mode_for_install_scopes.load());
+    return static_cast<NPClientInterfaceMode>(_windows_npclient_interface_mode_for_install_scopes->load());
 }
 
 void MainWindow::_checkForDeregistrationOfFreetrackInSystemOnTrackingStart()

@@ -7,6 +7,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
@@ -17,6 +19,7 @@
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/ui_watchdog.h"
 #include "Hushlens/Backend/GameConnectionPresenceProcessManager.h"
+#include "Hushlens/Backend/game_connection_runtime_assets.h"
 #include "Hushlens/Backend/game_install_scope_manager.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
@@ -26,6 +29,23 @@
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
+
+namespace {
+
+// What a worker the quit could not wait for still uses. Reachable until the process ends and never destroyed: the
+// static destructors at the exit leave it alone.
+struct LeftToTheProcessEnd {
+    std::unique_ptr<GameConnectionRuntimeAssetsManager> runtime_assets_manager;
+    std::unique_ptr<GameInstallScopeManager> game_install_scope_manager;
+};
+
+std::vector<LeftToTheProcessEnd>& _left_to_the_process_end()   // GUI thread
+{
+    static auto* const left = new std::vector<LeftToTheProcessEnd>();
+    return *left;
+}
+
+}   // namespace
 
 void MainWindow::_onApplicationAboutToQuit()
 {
@@ -101,6 +121,16 @@ void MainWindow::_terminateBackend(const char* who)
     _backend_manager_terminated = true;
 }
 
+void MainWindow::_leaveGameInstallScopeWorkerRunning()
+{
+    Logger::logw("MainWindow._onQuit: the install-scope worker is still busy; it is left to the process's end with "
+                 "the install-scope and runtime assets managers it uses");
+    // What it still reports reaches no window.
+    _game_install_scope_manager->disconnect();
+    _left_to_the_process_end().push_back(
+        {std::move(_game_connection_runtime_assets_manager), std::move(_game_install_scope_manager)});
+}
+
 void MainWindow::_onQuit()
 {
     _armQuitDeadline();
@@ -146,9 +176,11 @@ void MainWindow::_onQuit()
         _quitWaitsFor("the install-scope worker's stop");
         // The worker's 2 s run from the asking: a signal that came during start-up has waited for the loop already.
         const auto asked = TerminationRequest::noted_at().value_or(std::chrono::steady_clock::now());
-        _game_install_scope_manager->stop(asked
-                                          + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                              std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS)));
+        if (!_game_install_scope_manager->stop(
+                asked
+                + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                    std::chrono::duration<double>(INSTALL_SCOPE_WORKER_JOIN_TIMEOUT_SECONDS))))
+            _leaveGameInstallScopeWorkerRunning();
     }
     _quitWaitsFor("the game-connection presence processes' stop");
     if (_game_connection_presence_process_manager)
