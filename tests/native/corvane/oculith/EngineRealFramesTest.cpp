@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <numbers>
 #include <optional>
@@ -470,6 +471,69 @@ TEST_F(EngineRealFramesTest, TheGazeFilteringAmountCalmsAShakingGazePoint)
     EXPECT_GT(off, 2.0) << "the shaking picture must shake the unsmoothed gaze point";
     EXPECT_LT(standard, 0.6 * off);
     EXPECT_LT(most, 0.8 * standard);
+}
+
+struct UnboundedFilterCase
+{
+    const char* name;
+    double rotation_beta;
+    double translation_beta;
+};
+
+Image2d shifted_frame(const Image2d& still, double dx)
+{
+    const cv::Mat from(still.height, still.width, CV_8UC3, const_cast<std::uint8_t*>(still.bytes.data()));
+    cv::Mat moved;
+    cv::warpAffine(from, moved, cv::Matx23d(1.0, 0.0, dx, 0.0, 1.0, 0.0), from.size(), cv::INTER_LINEAR,
+                   cv::BORDER_REPLICATE);
+    Image2d image = Image2d::create(moved.cols, moved.rows, PixelFormat::R8G8B8_UINT);
+    std::memcpy(image.bytes.data(), moved.data, image.bytes.size());
+    return image;
+}
+
+constexpr int MOVING_FRAMES = 24;
+
+// The settings hand the engine whatever number the user typed, "inf" included. A head held still has no speed, and
+// an unbounded beta times no speed must not become a pose that never comes back.
+TEST_F(EngineRealFramesTest, AnUnboundedSmoothingBetaKeepsAStillHeadsPoseAndGaze)
+{
+    constexpr double INF = std::numeric_limits<double>::infinity();
+    const UnboundedFilterCase cases[] = {
+        {"rotation beta inf", INF, -1.0},
+        {"translation beta inf", -1.0, INF},
+        {"both inf", INF, INF},
+    };
+    const Image2d frame = facing_frame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto tracker = single_tracker(frame.width, frame.height);
+        Filtering filtering;
+        filtering.head_tracking = 0.5;
+        filtering.head_tracking_rotation_beta = c.rotation_beta;
+        filtering.head_tracking_translation_beta = c.translation_beta;
+        tracker->set_filtering(filtering);
+        RecordingListener listener;
+        tracker->register_tracker_listener(&listener);
+        const double still_until = settle(*tracker, frame);
+        // Then the head moves: a pose lost to the filter would stay lost while the face is followed.
+        const Image2d moved = shifted_frame(frame, 3.0);
+        for (int n = 1; n <= MOVING_FRAMES; ++n)
+            tracker->process_frame(n % 2 == 0 ? frame : moved, still_until + n / 24.0, DataOrientation::NORMAL, {});
+        tracker->wait_idle();
+        tracker->unregister_tracker_listener();
+        const auto events = listener.taken();
+        ASSERT_EQ(events.size(), static_cast<std::size_t>(SETTLING_FRAMES + MOVING_FRAMES));
+        const TrackingEvent& last = events.back();
+        ASSERT_FALSE(last.people.empty());
+        const HeadPose& head = last.people.front().tracking_info.head_pose;
+        ASSERT_FALSE(head.is_lost);
+        for (const auto& row : head.transform.rotation.rows)
+            for (double value : row)
+                EXPECT_TRUE(std::isfinite(value));
+        EXPECT_TRUE(std::isfinite(head.transform.translation.x));
+        EXPECT_TRUE(std::isfinite(head.transform.translation.z));
+        EXPECT_FALSE(gaze_of(last).is_lost) << "the still head looks at the screen throughout";
+    }
 }
 
 struct TurnCase
