@@ -77,15 +77,14 @@ PoseFilterSettings _pose_filter_settings(const Filtering& filtering)
     settings.enabled = filtering.head_tracking > 0.0;
     const double amount = std::clamp(filtering.head_tracking, 0.0, 1.0);
     const double min_cutoff = DEFAULT_MIN_CUTOFF_HZ * std::pow(4.0, (0.5 - amount) * 2.0);
-    settings.rotation_min_cutoff_hz =
-        filtering.head_tracking_rotation_fcmin > 0.0 ? filtering.head_tracking_rotation_fcmin : min_cutoff;
-    settings.translation_min_cutoff_hz =
-        filtering.head_tracking_translation_fcmin > 0.0 ? filtering.head_tracking_translation_fcmin : min_cutoff;
-    settings.rotation_beta =
-        filtering.head_tracking_rotation_beta > 0.0 ? filtering.head_tracking_rotation_beta : DEFAULT_ROTATION_BETA;
-    settings.translation_beta = filtering.head_tracking_translation_beta > 0.0
-                                    ? filtering.head_tracking_translation_beta
-                                    : DEFAULT_TRANSLATION_BETA;
+    // An infinite beta times a still head's zero speed is NaN, which the filter would keep for good.
+    const auto usable_or = [](double value, double fallback) {
+        return std::isfinite(value) && value > 0.0 ? value : fallback;
+    };
+    settings.rotation_min_cutoff_hz = usable_or(filtering.head_tracking_rotation_fcmin, min_cutoff);
+    settings.translation_min_cutoff_hz = usable_or(filtering.head_tracking_translation_fcmin, min_cutoff);
+    settings.rotation_beta = usable_or(filtering.head_tracking_rotation_beta, DEFAULT_ROTATION_BETA);
+    settings.translation_beta = usable_or(filtering.head_tracking_translation_beta, DEFAULT_TRANSLATION_BETA);
     return settings;
 }
 

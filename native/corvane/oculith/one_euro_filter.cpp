@@ -49,7 +49,8 @@ std::vector<double> OneEuroFilter::filter(const std::vector<double>& raw, double
         Channel& channel = _channels[i];
         channel.derivative += a_d * ((raw[i] - channel.value) / dt - channel.derivative);
         const double cutoff = tunings[i].min_cutoff_hz + tunings[i].beta * std::abs(channel.derivative);
-        channel.value += _alpha(cutoff, dt) * (raw[i] - channel.value);
+        // A cut-off that is no number takes the raw value rather than poisoning the channel's state.
+        channel.value += (std::isfinite(cutoff) ? _alpha(cutoff, dt) : 1.0) * (raw[i] - channel.value);
         out[i] = channel.value;
     }
     return out;
