@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -586,8 +587,10 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     // fontconfig reads the environment while it loads, which building the application may change, and the
     // platform's plugins may ask fontconfig while they load: the preload's configuration is installed before both.
     FontConfigPreload::process().finish();
-    // Given to Qt on its command line, not in the environment, so the programs this one starts choose for themselves.
-    std::vector<char*> qt_arguments(argv, argv + argc);
+    // Every word the parser took is this program's (after "--", a link): Qt gets only the program's name, or a
+    // link such as "-reverse" would also turn the whole window. The platform is given to Qt on its command line,
+    // not in the environment, so the programs this one starts choose for themselves.
+    std::vector<char*> qt_arguments(argv, argv + std::min(argc, 1));
     std::string platform_option = "-platform";
     std::string platform;
     if (const std::optional<std::string> xwayland = _xwayland_platform_here(application_executable_path)) {

@@ -291,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppRunArgumentsTest, ::testing::Values(
     ArgumentsCase{"Bogus", {"--bogus"}, 2, "orvel_startup_harness: error: unrecognized arguments: --bogus\n",
                   Terminal::Err},
     ArgumentsCase{"TwoPositionals", {"a", "b"}, 2, "error: unrecognized arguments: b\n", Terminal::Err},
-    ArgumentsCase{"QtOption", {"-platform", "x"}, 2, "error: unrecognized arguments: -platform\n", Terminal::Err}),
+    ArgumentsCase{"QtOption", {"-platform", "x"}, 2, "error: unrecognized arguments: -platform\n", Terminal::Err},
+    // After "--" a word is the link argument, never an option for Qt.
+    ArgumentsCase{"QtOptionAfterTheOptionsEnd", {"--", "-reverse"}, 0, "harness: layout direction left-to-right",
+                  Terminal::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppStartTest, ActivationUriReachesTheWindowOnceBeforeTheLoop)

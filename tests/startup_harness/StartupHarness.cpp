@@ -96,6 +96,8 @@ public:
     {
         const std::optional<QString> backend_error = MainWindow::_createBackendManager();
         Logger::logi("harness: window created start_minimized=" + std::string(start_minimized() ? "true" : "false"));
+        Logger::logi("harness: layout direction "
+                     + std::string(QGuiApplication::isRightToLeft() ? "right-to-left" : "left-to-right"));
         Logger::logi("harness: translated Quit=" + QCoreApplication::translate("global", "Quit").toStdString());
         Logger::logi("harness: application font resolves to "
                      + QFontInfo(QApplication::font()).family().toStdString());
