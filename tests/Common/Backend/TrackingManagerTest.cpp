@@ -1856,6 +1856,27 @@ TEST_F(TrackingManagerTest, AFailedCreationIsRetriedWithTheSameConfiguration)
     EXPECT_TRUE(probe::EngineProbe::creations().back().has_depth);
 }
 
+// A stop ends the retries of a failed creation: a frame the camera still delivers (the quit stops the camera after
+// the tracker) builds no engine tracker and feeds no result to the stopped owner; the next start still tries again.
+TEST_F(TrackingManagerTest, AFrameAfterAStopDoesNotRetryAFailedCreation)
+{
+    auto& m = make();
+    probe::EngineProbe::fail_creation(true);
+    EXPECT_THROW(m.initialize_tracking(camera_pair(), two_screens()), std::runtime_error);
+    probe::EngineProbe::fail_creation(false);
+    m.stop();
+    now = 1001.5;
+    track(m, 1.0);
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u) << "a frame after stop() built an engine tracker";
+    EXPECT_TRUE(probe::EngineProbe::frame_calls().empty());
+    m.on_track_ready(event_with_gaze({gaze_at(0, 10, 10)}));
+    EXPECT_TRUE(results_snapshot().empty()) << "a result after stop() reached the callback";
+    EXPECT_TRUE(m.initialize_tracking(camera_pair(), two_screens()));
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
+    track(m, 2.0);
+    EXPECT_EQ(probe::EngineProbe::frame_calls().size(), 1u);
+}
+
 TEST_F(TrackingManagerTest, AFailedSaveOnRequestKeepsTheCalibrationForTheNextSave)
 {
     auto& m = make();
