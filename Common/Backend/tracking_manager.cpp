@@ -304,6 +304,7 @@ bool TrackingManager::_initialize_tracking_nolock(
     const std::optional<PreferredAcceleratorInfo>& tracking_preferred_accelerator_info,
     bool timestamps_have_been_reset, const Held& held)
 {
+    _stopped = false;   // a request of its own: a failed creation is retried again from frames
     if (!screens_config)
         return true;
     if (!_requires_initialization(device, *screens_config, tracking_preferred_accelerator_info,
@@ -460,6 +461,7 @@ void TrackingManager::stop()
     _join_network_tracker_calibrate_point_thread();
     AtScopeEnd report([this] { _report_pending_connection_loss(); });
     Held held(_lock);
+    _stopped = true;
     _stop_network_tracker_keep_connection_alive_thread_no_lock(held);
     _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::Stop, held);
     const auto tracker = _oculith_tracker.load();
@@ -486,8 +488,8 @@ void TrackingManager::track(const corvane::streaming::DeviceFrame* device_frame,
         _report_pending_calibration_end();
     });
     if (!_oculith_tracker.load()) {
-        if (!_stored_configuration_has_no_tracker)
-            return;   // never initialised, or stopped
+        if (!_stored_configuration_has_no_tracker || _stopped)
+            return;   // never initialised, or stopped (a frame still on its way must not build one again)
         if (_last_failed_creation_sec && _clock() - *_last_failed_creation_sec < TRACKER_CREATION_RETRY_INTERVAL_IN_SECONDS)
             return;
         const std::optional<KzCameras> cameras = camera_params ? camera_params : _current_camera_params;

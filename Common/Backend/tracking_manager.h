@@ -189,6 +189,7 @@ private:
     std::optional<KzCameras> _current_camera_params;
     std::optional<DummyDeviceForRemoteTracker> _network_tracker_current_device_config;
     bool _stored_configuration_has_no_tracker = false;   // the last creation failed
+    bool _stopped = false;                               // stop() ran and no request has come since
     std::optional<double> _last_failed_creation_sec;
     const TrackingProfile _tracking_profile;
     corvane::oculith::PowerMode _power_mode = corvane::oculith::PowerMode::HIGH_ACCURACY;
