@@ -1,7 +1,10 @@
 // The quit order, and the window's teardown.
 #include <QApplication>
+#include <QDialog>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <condition_variable>
 #include <filesystem>
@@ -25,6 +28,7 @@
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
@@ -210,6 +214,44 @@ TEST_F(MainWindowTest, TheDisplaysEndSavesWhatIsPendingAndFreesTheEndpoints)
     EXPECT_EQ(log.count("MainWindow._onQuit: start"), 0) << log.text();
     EXPECT_EQ(log.count("BackendManager: terminating"), 1) << log.text();
     EXPECT_TRUE(window->_tray_icon->isVisible());
+}
+
+// A session manager's "die" at a logout reaches the program as Qt's application termination, with no signal: Qt
+// closes every window before the main window hears of the quit. An edit not yet saved in the open settings window
+// asks nothing then, as at any other quit, and the quit order runs.
+TEST_F(MainWindowTest, TheSessionsEndWithAnUnsavedEditAsksNothingAndRunsTheQuitOrder)
+{
+    configure_camera_and_screen();
+    make_window();
+    process_posted();
+    SettingsDialog& dialog = *window->_settingsDialog();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const SettingsConfig before = *dialog.referenceSettingsConfig();
+    const std::int64_t edited = before.tracker_settings()->gaze_filtering_amount() == 70 ? 71 : 70;
+    dialog._tracker_settings_widget->updateWithUserSettings(
+        before.tracker_settings()->with_gaze_filtering_amount(edited), *before.hotkeys_settings());
+    emit dialog._tracker_settings_widget->settingsModified();
+    ASSERT_TRUE(dialog.settingsChangedAndUnsaved());
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, window.get(), &MainWindow::_onApplicationAboutToQuit);
+
+    // A question would hold the logout until someone answers: each is ended here so that the test ends.
+    std::vector<std::string> asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&asked] {
+        if (auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            asked.push_back(question->metaObject()->className());
+            question->reject();
+        }
+    });
+    answerer.start(5);
+    QTimer::singleShot(0, qApp, [] {
+        QWindowSystemInterface::handleApplicationTermination<QWindowSystemInterface::SynchronousDelivery>();
+    });
+    ASSERT_TRUE(run_application_loop()) << "the session's end did not end the application's loop";
+    EXPECT_TRUE(asked.empty()) << asked.size() << " question(s) asked, the first a " << asked.front();
+    EXPECT_TRUE(window->is_quitting());
+    EXPECT_EQ(log.count("App session duration: "), 1);
 }
 
 // What ran first, the quit order or the steps at the display's end, is the only run: a later end adds nothing.
