@@ -477,6 +477,10 @@ bool MainWindow::eventFilter(QObject* source, QEvent* event)
     // The application closes its windows before it quits and stops at the first that refuses; an open question
     // popup (which only hides) would end that and keep the rest open, so it is put away first.
     if (event->type() == QEvent::Quit && source == QCoreApplication::instance()) {
+        // Qt closes the settings window before this window hears of the quit (a session manager's end has no
+        // signal): a question there would hold the logout.
+        if (_settings_dialog)
+            _settings_dialog->setQuitting(true);
         for (QWidget* popup : { static_cast<QWidget*>(_reconfiguration_menu.data()),
                  static_cast<QWidget*>(_custom_opentrack_deregistered_window.data()) }) {
             if (WaylandHideGate::shows(popup))
