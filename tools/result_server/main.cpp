@@ -18,6 +18,7 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/keys/application_curve_keys.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ int _usage()
     return 2;
 }
 
-std::optional<double> _number(const char* text, double low, double high)
-{
-    char* end = nullptr;
-    const double value = std::strtod(text, &end);
-    if (end == text || *end != '\0' || !std::isfinite(value) || value < low || value > high)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<Options> _parse(int argc, char* argv[])
 {
     Options options;
@@ -62,20 +54,22 @@ std::optional<Options> _parse(int argc, char* argv[])
         if (i + 1 >= argc)
             return std::nullopt;
         const char* value = argv[++i];
-        const bool whole = name != "--rate" && name != "--hold";
-        const auto number = _number(value, whole ? 0.0 : 1e-3, name == "--frames" ? 1e9 : 65535.0);
-        if (!number || (whole && std::floor(*number) != *number))
+        if (name == "--rate" || name == "--hold") {
+            const auto number = tool_args::number(value, 1e-3, 65535.0);
+            if (!number)
+                return std::nullopt;
+            (name == "--rate" ? options.rate_hz : options.hold_sec) = *number;
+            continue;
+        }
+        const auto number = tool_args::whole(value, 0, name == "--frames" ? 1'000'000'000 : 65535);
+        if (!number)
             return std::nullopt;
-        if (name == "--rate")
-            options.rate_hz = *number;
-        else if (name == "--frames")
+        if (name == "--frames")
             options.frames = static_cast<long>(*number);
         else if (name == "--udp-port")
             options.udp_port = static_cast<int>(*number);
         else if (name == "--legacy-port")
             options.legacy_port = static_cast<int>(*number);
-        else if (name == "--hold")
-            options.hold_sec = *number;
         else
             return std::nullopt;
     }
