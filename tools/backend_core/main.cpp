@@ -30,8 +30,20 @@
 #include "client_runtime/framework/logger.h"
 #include "tests/support/comms/ClientCommsSubscriber.h"
 #include "tests/support/heart/BackendHeartRun.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
+
+// A day is far more than any run needs and keeps the timer's milliseconds within an int.
+constexpr double MAX_SECONDS = 86400.0;
+
+int usage()
+{
+    std::fputs("usage: backend_core_probe [--seconds S]\n"
+               "       backend_core_probe backend-heart [--seconds S] [--home DIR]\n",
+               stderr);
+    return 2;
+}
 
 const char* preview_result_text(PreviewRequestFailureReason reason)
 {
@@ -153,16 +165,23 @@ int main(int argc, char** argv)
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     double seconds = 1.0;
-    bool heart = false;
+    const bool heart = argc > 1 && std::string(argv[1]) == "backend-heart";
     std::string home;
-    for (int i = 1; i < argc; ++i) {
+    for (int i = heart ? 2 : 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "backend-heart")
-            heart = true;
-        else if (arg == "--seconds" && i + 1 < argc)
-            seconds = std::atof(argv[++i]);
-        else if (arg == "--home" && i + 1 < argc)
-            home = argv[++i];
+        if (i + 1 >= argc)
+            return usage();
+        const char* value = argv[++i];
+        if (arg == "--seconds") {
+            const auto given = tool_args::number(value, 0.0, MAX_SECONDS);
+            if (!given)
+                return usage();
+            seconds = *given;
+        } else if (arg == "--home" && heart) {
+            home = value;
+        } else {
+            return usage();
+        }
     }
     QTemporaryDir scratch;
     if (!scratch.isValid()) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "client_runtime/api/orvel_eye_tracker_client_runtime.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -55,6 +56,8 @@ constexpr std::int64_t GAP_NS = 250'000'000;   // pauses longer than this are re
 
 // Children report on their own descriptor: standard output carries logs (the library logs every refused frame).
 constexpr int REPORT_FD = 3;
+// A day: far more than a soak runs, and its nanoseconds still fit the clock's count.
+constexpr double MAX_SECONDS = 86400.0;
 
 int run_client(const std::string& library, double seconds)
 {
@@ -421,37 +424,53 @@ int _usage()
 int main(int argc, char** argv)
 {
     try {
-        if (argc == 4 && std::strcmp(argv[1], "--client") == 0)
-            return run_client(argv[2], std::stod(argv[3]));
+        if (argc == 4 && std::strcmp(argv[1], "--client") == 0) {
+            const auto seconds = tool_args::number(argv[3], 0.0, MAX_SECONDS);
+            return seconds ? run_client(argv[2], *seconds) : _usage();
+        }
         Options options;
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];
             if (i + 1 >= argc)
                 return _usage();
             const std::string value = argv[++i];
-            if (argument == "--library")
+            std::optional<double> number;
+            if (argument == "--library") {
                 options.library = value;
-            else if (argument == "--server")
+                continue;
+            }
+            if (argument == "--server") {
                 options.server = value;
-            else if (argument == "--clients")
-                options.clients = std::stoi(value);
-            else if (argument == "--seconds")
-                options.seconds = std::stod(value);
-            else if (argument == "--restarts")
-                options.restarts = std::stoi(value);
-            else if (argument == "--rate")
-                options.rate = std::stod(value);
-            else if (argument == "--limit-seconds")
-                options.limit_seconds = std::stod(value);
-            else if (argument == "--idle-seconds")
-                options.idle_seconds = std::stod(value);
-            else if (argument == "--spread-seconds")
-                options.spread_seconds = std::stod(value);
-            else
+                continue;
+            }
+            if (argument == "--clients" || argument == "--restarts") {
+                number = tool_args::whole(value, argument == "--clients" ? 1 : 0, 10000);
+            } else if (argument == "--seconds" || argument == "--rate") {
+                number = tool_args::number(value, 1e-3, argument == "--rate" ? 10000.0 : MAX_SECONDS);
+            } else if (argument == "--limit-seconds" || argument == "--idle-seconds"
+                       || argument == "--spread-seconds") {
+                number = tool_args::number(value, 0.0, MAX_SECONDS);
+            } else {
                 return _usage();
+            }
+            if (!number)
+                return _usage();
+            if (argument == "--clients")
+                options.clients = static_cast<int>(*number);
+            else if (argument == "--seconds")
+                options.seconds = *number;
+            else if (argument == "--restarts")
+                options.restarts = static_cast<int>(*number);
+            else if (argument == "--rate")
+                options.rate = *number;
+            else if (argument == "--limit-seconds")
+                options.limit_seconds = *number;
+            else if (argument == "--idle-seconds")
+                options.idle_seconds = *number;
+            else
+                options.spread_seconds = *number;
         }
-        if (options.library.empty() || options.server.empty() || options.clients < 1 || options.seconds <= 0
-            || options.restarts < 0 || options.spread_seconds < 0)
+        if (options.library.empty() || options.server.empty())
             return _usage();
         ::signal(SIGPIPE, SIG_IGN);
         return run_soak(options);

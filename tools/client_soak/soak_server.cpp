@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "Common/Backend/tracking_result_server.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "client_runtime/serialization/updates.pb.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -124,14 +126,22 @@ int main(int argc, char** argv)
 {
     double rate = 60.0;
     std::uint64_t malformed_every = 30;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--rate") == 0)
-            rate = std::stod(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--malformed-every") == 0)
-            malformed_every = std::stoull(argv[i + 1]);
+    bool bad = argc % 2 == 0;
+    for (int i = 1; i + 1 < argc && !bad; i += 2) {
+        if (std::strcmp(argv[i], "--rate") == 0) {
+            const auto given = tool_args::number(argv[i + 1], 1e-3, 10000.0);
+            bad = !given;
+            rate = given.value_or(rate);
+        } else if (std::strcmp(argv[i], "--malformed-every") == 0) {
+            const auto given = tool_args::whole(argv[i + 1], 0, LLONG_MAX);
+            bad = !given;
+            malformed_every = static_cast<std::uint64_t>(given.value_or(0));
+        } else {
+            bad = true;
+        }
     }
-    std::FILE* report = ::fdopen(REPORT_FD, "w");
-    if (report == nullptr || rate <= 0.0) {
+    std::FILE* report = bad ? nullptr : ::fdopen(REPORT_FD, "w");
+    if (report == nullptr) {
         std::fprintf(stderr, "usage: client_soak_server [--rate HZ] [--malformed-every N] 3>REPORT\n");
         return 2;
     }

@@ -30,6 +30,7 @@
 
 #include "corvane/oculith/head_pose.h"
 #include "corvane/oculith/head_tracker.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -891,40 +892,51 @@ try {
     double reach_deg = _degrees(oc::HeadPoseLimits{}.max_roll_rad);
     std::vector<int> sides(SMALL_SIDES.begin(), SMALL_SIDES.end());
     std::string only_set;
-    for (int i = 1; i < argc; ++i) {
+    bool bad = false;
+    for (int i = 1; i < argc && !bad; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--frames")
+        if (arg == "--frames") {
             frames = true;
-        else if (arg == "--small")
+        } else if (arg == "--small") {
             small = true;
-        else if (arg == "--reach" && i + 1 < argc)
-            reach_deg = std::stod(argv[++i]);
-        else if (arg == "--views")
+        } else if (arg == "--reach" && i + 1 < argc) {
+            // 180: no reach at all.
+            const auto reach = tool_args::number(argv[++i], 0.0, 180.0);
+            bad = !reach;
+            reach_deg = reach.value_or(reach_deg);
+        } else if (arg == "--views") {
             views = true;
-        else if (arg == "--face-angle")
+        } else if (arg == "--face-angle") {
             face_angle = true;
-        else if (arg == "--pictures")
+        } else if (arg == "--pictures") {
             pictures = true;
-        else if (arg == "--side" && i + 1 < argc)
-            sides = {std::stoi(argv[++i])};
-        else if (arg == "--set" && i + 1 < argc)
+        } else if (arg == "--side" && i + 1 < argc) {
+            // Only the measured sizes: the picture is shrunk to exactly this many pixels.
+            const auto side = tool_args::whole(argv[++i], 0, SMALL_SIDES.back());
+            bad = !side || std::find(SMALL_SIDES.begin(), SMALL_SIDES.end(), *side) == SMALL_SIDES.end();
+            sides = {static_cast<int>(side.value_or(0))};
+        } else if (arg == "--set" && i + 1 < argc) {
             only_set = argv[++i];
-        else if (arg == "--leans")
+            bad = only_set != "clip" && only_set != "people";
+        } else if (arg == "--leans") {
             leans = true;
-        else if (arg == "--refused")
+        } else if (arg == "--refused") {
             refused = true;
-        else if (arg == "--lfw-rolls")
+        } else if (arg == "--lfw-rolls") {
             lfw_rolls = true;
-        else if (arg == "--lfw" && i + 1 < argc)
+        } else if (arg == "--lfw" && i + 1 < argc) {
             lfw = argv[++i];
-        else {
-            std::fprintf(stderr,
-                "usage: face_turn_probe [--frames] [--small [--side PX] [--set clip|people] "
-                "[--reach DEG] [--pictures] [--face-angle]] [--views] "
-                "[--refused [--lfw FILE] [--reach DEG] [--pictures]] [--leans [--lfw FILE]] "
-                "[--lfw-rolls [--lfw FILE] [--reach DEG] [--pictures]]\n");
-            return 2;
+        } else {
+            bad = true;
         }
+    }
+    if (bad) {
+        std::fprintf(stderr,
+            "usage: face_turn_probe [--frames] [--small [--side PX] [--set clip|people] "
+            "[--reach DEG] [--pictures] [--face-angle]] [--views] "
+            "[--refused [--lfw FILE] [--reach DEG] [--pictures]] [--leans [--lfw FILE]] "
+            "[--lfw-rolls [--lfw FILE] [--reach DEG] [--pictures]]\n");
+        return 2;
     }
     cv::utils::logging::setLogLevel(cv::utils::logging::LOG_LEVEL_SILENT);
     cv::setNumThreads(1);

@@ -19,6 +19,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Corvane/Core/engine_utils/oculith_tracker.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -47,17 +48,19 @@ std::optional<Options> _parse(int argc, char* argv[])
         if (name == "--scenario") {
             options.scenario = value;
         } else if (name == "--frames") {
-            const auto frames = py_text::parse_int_text(value);
-            if (!frames || frames->size() > 7 || (*frames)[0] == '-')
+            const auto frames = tool_args::whole(value, 0, 9'999'999);
+            if (!frames)
                 return std::nullopt;
-            options.frames = std::stoi(*frames);
+            options.frames = static_cast<int>(*frames);
         } else if (name == "--calibrate") {
             const auto comma = value.find(',');
-            const auto u = py_text::parse_int_text(value.substr(0, comma));
-            const auto v = comma == std::string::npos ? std::nullopt : py_text::parse_int_text(value.substr(comma + 1));
-            if (!u || !v || u->size() > 7 || v->size() > 7)
+            constexpr long long MOST = 9'999'999;
+            const auto u = tool_args::whole(value.substr(0, comma), -MOST, MOST);
+            const auto v
+                = comma == std::string::npos ? std::nullopt : tool_args::whole(value.substr(comma + 1), -MOST, MOST);
+            if (!u || !v)
                 return std::nullopt;
-            options.calibrate = std::make_pair(std::stoi(*u), std::stoi(*v));
+            options.calibrate = std::make_pair(static_cast<int>(*u), static_cast<int>(*v));
         } else if (name == "--save") {
             options.save = value;
         } else if (name == "--load") {

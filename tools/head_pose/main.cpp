@@ -6,7 +6,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cerrno>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +25,7 @@
 
 #include "corvane/oculith/head_tracker.h"
 #include "corvane/streaming/video_decoder/clip_capture.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -109,10 +109,9 @@ try {
             mirror = true;
         } else if (arg == "--every" && i + 1 < argc) {
             const char* value = argv[++i];
-            char* end = nullptr;
-            errno = 0;
-            every = std::strtol(value, &end, 10);
-            if (end == value || *end != '\0' || errno == ERANGE || every < 1 || every > MAX_EVERY) {
+            const auto given = tool_args::whole(value, 1, MAX_EVERY);
+            every = static_cast<long>(given.value_or(0));
+            if (!given) {
                 std::fprintf(stderr, "head_pose_probe: --every takes a whole number from 1 to %ld, not %s\n", MAX_EVERY,
                              value);
                 return 2;

@@ -3,6 +3,8 @@
 //   input_probe listen --seconds N [--bind ID=KIND:CODE]... [--capture]
 // KIND is keyboard (CODE: native code), mouse (CODE: button mask) or gamepad (CODE: MASK[:VENDOR:PRODUCT]).
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,11 +26,14 @@
 
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
-#include "Common/Utils/PyText.h"
+#include "tools/tool_args/ToolArgs.h"
 
 using namespace corvane::input;
 
 namespace {
+
+// A day: far more than any listening needs, and its milliseconds still fit the timer's int.
+constexpr int MAX_SECONDS = 86400;
 
 std::mutex g_output_lock;   // lines come from the detector's threads too
 
@@ -74,10 +79,16 @@ int _keymap(const std::vector<std::string>& args)
     int wait_ms = 2000;
     std::vector<long long> codes;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--wait-ms" && i + 1 < args.size())
-            wait_ms = std::stoi(args[++i]);
-        else
-            codes.push_back(std::stoll(args[i], nullptr, 0));
+        if (args[i] == "--wait-ms" && i + 1 < args.size()) {
+            const auto given = tool_args::whole(args[++i], 0, MAX_SECONDS * 1000);
+            if (!given)
+                return _usage();
+            wait_ms = static_cast<int>(*given);
+        } else if (const auto code = tool_args::whole(args[i], LLONG_MIN, LLONG_MAX, true)) {
+            codes.push_back(*code);
+        } else {
+            return _usage();
+        }
     }
     if (codes.empty())
         return _usage();
@@ -104,12 +115,18 @@ bool _parse_bind(const std::string& text, int& id, HotkeySpecification& spec)
     const std::size_t colon = text.find(':', equals);
     if (equals == std::string::npos || colon == std::string::npos)
         return false;
-    id = std::stoi(text.substr(0, equals));
+    const auto given_id = tool_args::whole(text.substr(0, equals), INT_MIN, INT_MAX);
+    if (!given_id)
+        return false;
+    id = static_cast<int>(*given_id);
     const std::string kind = text.substr(equals + 1, colon - equals - 1);
     std::vector<long long> numbers;
     for (std::size_t start = colon + 1; start <= text.size();) {
         const std::size_t end = std::min(text.find(':', start), text.size());
-        numbers.push_back(std::stoll(text.substr(start, end - start), nullptr, 0));
+        const auto number = tool_args::whole(text.substr(start, end - start), 0, UINT32_MAX, true);
+        if (!number)
+            return false;
+        numbers.push_back(*number);
         start = end + 1;
     }
     if (kind == "keyboard" && numbers.size() == 1) {
@@ -135,8 +152,7 @@ int _listen(const std::vector<std::string>& args)
     std::vector<std::pair<int, HotkeySpecification>> binds;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--seconds" && i + 1 < args.size()) {
-            // Not stod: Qt has set the user's locale, where the point may be a comma.
-            const std::optional<double> given = py_text::parse_float(args[++i]);
+            const std::optional<double> given = tool_args::number(args[++i], 0.0, MAX_SECONDS);
             if (!given)
                 return _usage();
             seconds = *given;

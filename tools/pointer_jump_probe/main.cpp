@@ -17,7 +17,7 @@
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/Utils/OS/display_utils.h"
-#include "Common/Utils/PyText.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -47,8 +47,7 @@ std::optional<Options> _parse(const QStringList& arguments)
             const QString& option = arguments[i];
             const bool has_value = i + 1 < arguments.size();
             if (option == "--dwell" && has_value) {
-                // Not stod: Qt has set the user's locale, where the point may be a comma.
-                const std::optional<double> dwell = py_text::parse_float(arguments[++i].toStdString());
+                const std::optional<double> dwell = tool_args::number(arguments[++i].toStdString(), 0.0, 86400.0);
                 if (!dwell)
                     return std::nullopt;
                 options.dwell_sec = *dwell;
@@ -65,7 +64,11 @@ std::optional<Options> _parse(const QStringList& arguments)
             } else if (option == "--touchpad-warp") {
                 options.touchpad_warp = true;
             } else if (option == "--main" && has_value) {
-                options.main_screen = std::stoi(arguments[++i].toStdString());
+                const auto main_screen
+                    = tool_args::whole(arguments[++i].toStdString(), 0, QGuiApplication::screens().size() - 1);
+                if (!main_screen)
+                    return std::nullopt;
+                options.main_screen = static_cast<int>(*main_screen);
             } else {
                 return std::nullopt;
             }

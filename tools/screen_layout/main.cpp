@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Common/Backend/screen_manager.h"
-#include "Common/Utils/PyText.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -105,8 +105,8 @@ int main(int argc, char** argv)
         if (option == "--main-screen") {
             main_screen_uid = value;
         } else if (option == "--tilt") {
-            // Not stod: Qt has set the user's locale, where the point may be a comma.
-            const std::optional<double> given = py_text::parse_float(value);
+            // Wider than the manager takes, so its own handling of a tilt out of range can be seen.
+            const std::optional<double> given = tool_args::number(value, -180.0, 180.0);
             if (!given)
                 return _usage();
             tilt = *given;

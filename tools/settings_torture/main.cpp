@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -25,6 +26,7 @@
 
 #include "Common/Utils/Template.h"
 #include "tools/kill_rounds/KillRounds.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -259,18 +261,28 @@ int main(int argc, char** argv)
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];
             const bool has_value = i + 1 < argc;
-            if (argument == "--rounds" && has_value)
-                options.rounds = std::stoi(argv[++i]);
-            else if (argument == "--seed" && has_value)
-                options.seed = std::stoull(argv[++i]);
-            else if (argument == "--max-delay-us" && has_value)
-                options.max_delay_us = std::stoi(argv[++i]);
-            else if (argument == "--folder" && has_value)
+            if (argument == "--rounds" && has_value) {
+                const auto rounds = tool_args::whole(argv[++i], 1, INT_MAX);
+                if (!rounds)
+                    return _usage();
+                options.rounds = static_cast<int>(*rounds);
+            } else if (argument == "--seed" && has_value) {
+                const auto seed = tool_args::whole(argv[++i], 0, LLONG_MAX);
+                if (!seed)
+                    return _usage();
+                options.seed = static_cast<std::uint64_t>(*seed);
+            } else if (argument == "--max-delay-us" && has_value) {
+                const auto delay = tool_args::whole(argv[++i], 0, INT_MAX);
+                if (!delay)
+                    return _usage();
+                options.max_delay_us = static_cast<int>(*delay);
+            } else if (argument == "--folder" && has_value) {
                 options.folder = argv[++i];
-            else if (argument == "--expect-torn")
+            } else if (argument == "--expect-torn") {
                 options.expect_torn = true;
-            else
+            } else {
                 return _usage();
+            }
         }
         if (options.rounds < 1 || options.max_delay_us < 0)
             return _usage();

@@ -19,6 +19,7 @@
 #include <corvane/streaming/camera.h>
 
 #include "Common/Backend/tracking_manager.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -73,55 +74,64 @@ int usage()
     return 2;
 }
 
+// A day of waiting is far more than any run needs.
+constexpr double MAX_SECONDS = 86400.0;
+
 std::optional<Options> parse(int argc, char** argv)
 {
     Options options;
-    try {
-        for (int i = 1; i < argc; ++i) {
-            const std::string option = argv[i];
-            const bool has_value = i + 1 < argc;
-            if (option == "--device" && has_value) {
-                const std::string value = argv[++i];
-                if (value != "camera" && value != "phone")
-                    return std::nullopt;
-                options.phone = value == "phone";
-            } else if (option == "--frames" && has_value) {
-                options.frames = std::stoi(argv[++i]);
-            } else if (option == "--rate" && has_value) {
-                options.rate_hz = std::stod(argv[++i]);
-            } else if (option == "--calibrate" && has_value) {
-                const std::string value = argv[++i];
-                if (value == "one")
-                    options.calibration = CalibrationNPointMode::OnePoint;
-                else if (value == "five")
-                    options.calibration = CalibrationNPointMode::FivePoint;
-                else if (value == "nine")
-                    options.calibration = CalibrationNPointMode::NinePoint;
-                else
-                    return std::nullopt;
-            } else if (option == "--phone-silent-after" && has_value) {
-                options.phone_silent_after_sec = std::stod(argv[++i]);
-            } else if (option == "--calibration-file" && has_value) {
-                options.calibration_file = argv[++i];
-            } else if (option == "--screens" && has_value) {
-                options.screens = std::stoi(argv[++i]);
-            } else if (option == "--gaze-screen" && has_value) {
-                const std::string value = argv[++i];
-                const auto at = value.find('@');
-                options.gaze_screen = std::stoi(value.substr(0, at));
-                if (at != std::string::npos)
-                    options.gaze_screen_from_frame = std::stoi(value.substr(at + 1));
-            } else if (option == "--linger" && has_value) {
-                options.linger_sec = std::stod(argv[++i]);
-            } else {
+    bool bad = false;
+    const auto whole = [&bad](const char* text, long long low, long long high) {
+        const auto value = tool_args::whole(text, low, high);
+        bad = bad || !value;
+        return static_cast<int>(value.value_or(low));
+    };
+    const auto number = [&bad](const char* text, double low, double high) {
+        const auto value = tool_args::number(text, low, high);
+        bad = bad || !value;
+        return value.value_or(low);
+    };
+    for (int i = 1; i < argc && !bad; ++i) {
+        const std::string option = argv[i];
+        const bool has_value = i + 1 < argc;
+        if (option == "--device" && has_value) {
+            const std::string value = argv[++i];
+            if (value != "camera" && value != "phone")
                 return std::nullopt;
-            }
+            options.phone = value == "phone";
+        } else if (option == "--frames" && has_value) {
+            options.frames = whole(argv[++i], 0, 1'000'000'000);
+        } else if (option == "--rate" && has_value) {
+            options.rate_hz = number(argv[++i], 1e-3, 10000.0);
+        } else if (option == "--calibrate" && has_value) {
+            const std::string value = argv[++i];
+            if (value == "one")
+                options.calibration = CalibrationNPointMode::OnePoint;
+            else if (value == "five")
+                options.calibration = CalibrationNPointMode::FivePoint;
+            else if (value == "nine")
+                options.calibration = CalibrationNPointMode::NinePoint;
+            else
+                return std::nullopt;
+        } else if (option == "--phone-silent-after" && has_value) {
+            options.phone_silent_after_sec = number(argv[++i], 0.0, MAX_SECONDS);
+        } else if (option == "--calibration-file" && has_value) {
+            options.calibration_file = argv[++i];
+        } else if (option == "--screens" && has_value) {
+            options.screens = whole(argv[++i], 1, 16);
+        } else if (option == "--gaze-screen" && has_value) {
+            const std::string value = argv[++i];
+            const auto at = value.find('@');
+            options.gaze_screen = whole(value.substr(0, at).c_str(), 0, 15);
+            if (at != std::string::npos)
+                options.gaze_screen_from_frame = whole(value.substr(at + 1).c_str(), 0, 1'000'000'000);
+        } else if (option == "--linger" && has_value) {
+            options.linger_sec = number(argv[++i], 0.0, MAX_SECONDS);
+        } else {
+            return std::nullopt;
         }
-    } catch (const std::exception&) {
-        return std::nullopt;
     }
-    if (options.frames < 0 || !(options.rate_hz > 0.0) || options.screens < 1 || options.screens > 16
-        || options.gaze_screen < 0 || options.gaze_screen >= options.screens || options.gaze_screen_from_frame < 0)
+    if (bad || options.gaze_screen >= options.screens)
         return std::nullopt;
     return options;
 }

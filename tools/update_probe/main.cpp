@@ -49,6 +49,7 @@
 #include "Hushlens/AppPrepare.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
+#include "tools/tool_args/ToolArgs.h"
 #include "tools/update_probe/NotificationCommands.h"
 
 namespace {
@@ -296,11 +297,10 @@ int _notify(int argc, char** argv, const Arguments& arguments)
     options.body = _option(arguments, "body");
     options.twice = _option(arguments, "twice").has_value();
     if (const auto seconds = _option(arguments, "seconds")) {
-        try {
-            options.seconds = std::stoi(*seconds);
-        } catch (const std::exception&) {
+        const auto given = tool_args::whole(*seconds, 0, 86400);
+        if (!given)
             return _usage();
-        }
+        options.seconds = static_cast<int>(*given);
     }
     const int code = update_probe::notify(argc, argv, options);
     return code == 2 ? _usage() : code;

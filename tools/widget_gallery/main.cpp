@@ -11,7 +11,9 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <QTranslator>
+#include <climits>
 #include <cstdio>
+#include <optional>
 
 #include "Common/GUI/Utils/ApplicationFont.h"
 #include "Common/Utils/OS/Logger.h"
@@ -19,6 +21,7 @@
 #include "GalleryVariantTexts.h"
 #include "Hushlens/Variant/Tandel/Resources/Resources.h"
 #include "SignalTracer.h"
+#include "tools/tool_args/ToolArgs.h"
 #include "tools/widget_gallery/look/LookFacts.h"
 
 std::vector<GalleryPage>& galleryPages()
@@ -158,7 +161,25 @@ int main(int argc, char** argv)
     parser.addOption({"quit-after-ms", "Quits after N milliseconds.", "N"});
     parser.addOption({"language", "Shows the texts in the language of LOCALE (de_DE, ja_JP, ...), as the application "
                                   "does when that language is stored.", "LOCALE"});
-    parser.process(app);
+    // Not process(): it ends a bad option with status 1, where the tools end with their usage and 2.
+    if (!parser.parse(QCoreApplication::arguments()) || !parser.positionalArguments().isEmpty()) {
+        const QStringList words = parser.positionalArguments();
+        const QString error
+            = words.isEmpty() ? parser.errorText() : QStringLiteral("unexpected argument '%1'").arg(words.first());
+        std::fprintf(stderr, "widget_gallery: %s\n%s", qPrintable(error), qPrintable(parser.helpText()));
+        return 2;
+    }
+    if (parser.isSet("help") || parser.isSet("help-all"))
+        parser.showHelp(0);
+    std::optional<long long> quit_after_ms;
+    if (parser.isSet("quit-after-ms")) {
+        quit_after_ms = tool_args::whole(parser.value("quit-after-ms").toStdString(), 0, INT_MAX);
+        if (!quit_after_ms) {
+            std::fprintf(stderr, "widget_gallery: --quit-after-ms takes a whole number from 0 to %d\n%s", INT_MAX,
+                         qPrintable(parser.helpText()));
+            return 2;
+        }
+    }
 
     Logger::ENABLE_DEBUG_LOG = true;
     qInitResources();
@@ -243,8 +264,8 @@ int main(int argc, char** argv)
             window->show();
         }
     });
-    if (parser.isSet("quit-after-ms"))
-        QTimer::singleShot(parser.value("quit-after-ms").toInt(), &app, [] { QCoreApplication::exit(0); });
+    if (quit_after_ms)
+        QTimer::singleShot(static_cast<int>(*quit_after_ms), &app, [] { QCoreApplication::exit(0); });
     const int result = app.exec();
     window.reset();
     return result != 0 ? result : exit_code;

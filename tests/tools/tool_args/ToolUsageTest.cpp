@@ -1,0 +1,103 @@
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+// One word a tool cannot take: it ends at once with its usage and status 2, having run nothing.
+struct BadArgumentCase {
+    const char* name;
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* usage;
+};
+
+class ToolBadArgumentTest : public ::testing::TestWithParam<BadArgumentCase>
+{
+};
+
+TEST_P(ToolBadArgumentTest, EndsWithItsUsageAndStatusTwo)
+{
+    const orvel_test::ScratchFolder home;
+    orvel_test::ChildOptions options;
+    options.environment["HOME"] = home.path().string();
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    // A tool that takes the word runs its whole job (minutes, for some) or never ends: either is the fault.
+    options.timeout = std::chrono::seconds(20);
+    const auto result = orvel_test::run_child(GetParam().program, GetParam().arguments, options);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_code, 2) << result.err;
+    EXPECT_NE(result.err.find(GetParam().usage), std::string::npos) << result.err;
+}
+
+constexpr const char* BACKEND = "usage: backend_core_probe";
+constexpr const char* GALLERY = "widget_gallery [options]";
+constexpr const char* FACES = "usage: face_turn_probe";
+constexpr const char* TRACKING = "usage: tracking_probe";
+constexpr const char* SETTINGS = "usage: settings_torture";
+constexpr const char* WRITER = "usage: writer_torture";
+constexpr const char* SOAK = "usage: client_soak ";
+constexpr const char* SOAK_SERVER = "usage: client_soak_server";
+constexpr const char* POINTER = "usage: pointer_jump_probe";
+constexpr const char* SCREENS = "usage: screen_layout_probe";
+constexpr const char* INPUT = "usage: input_probe";
+constexpr const char* UPDATE = "usage: update_probe";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ToolBadArgumentTest, ::testing::Values(
+    BadArgumentCase{"BackendNegativeSeconds", BACKEND_CORE_PROBE, {"--seconds", "-1"}, BACKEND},
+    BadArgumentCase{"BackendSecondsNoNumber", BACKEND_CORE_PROBE, {"--seconds", "abc"}, BACKEND},
+    BadArgumentCase{"BackendSecondsMissing", BACKEND_CORE_PROBE, {"--seconds"}, BACKEND},
+    BadArgumentCase{"BackendUnknownMode", BACKEND_CORE_PROBE, {"backend_heart"}, BACKEND},
+    BadArgumentCase{"BackendUnknownOption", BACKEND_CORE_PROBE, {"--frames", "9"}, BACKEND},
+    BadArgumentCase{"BackendHeartUnknownOption", BACKEND_CORE_PROBE, {"backend-heart", "--frames", "9"}, BACKEND},
+    BadArgumentCase{"GalleryNegativeQuit", WIDGET_GALLERY, {"--page", "toggles", "--quit-after-ms", "-5"}, GALLERY},
+    BadArgumentCase{"GalleryQuitNoNumber", WIDGET_GALLERY, {"--page", "toggles", "--quit-after-ms", "abc"}, GALLERY},
+    BadArgumentCase{"GalleryUnknownOption", WIDGET_GALLERY, {"--page", "toggles", "--frames", "9"}, GALLERY},
+    BadArgumentCase{"GalleryStrayWord", WIDGET_GALLERY, {"--page", "toggles", "toggles"}, GALLERY},
+    BadArgumentCase{"FacesSideNoNumber", FACE_TURN_PROBE, {"--small", "--side", "abc"}, FACES},
+    BadArgumentCase{"FacesSideZero", FACE_TURN_PROBE, {"--small", "--side", "0"}, FACES},
+    BadArgumentCase{"FacesSideNotMeasured", FACE_TURN_PROBE, {"--small", "--side", "24"}, FACES},
+    BadArgumentCase{"FacesReachNoNumber", FACE_TURN_PROBE, {"--reach", "abc"}, FACES},
+    BadArgumentCase{"FacesNegativeReach", FACE_TURN_PROBE, {"--reach", "-1"}, FACES},
+    BadArgumentCase{"FacesUnknownSet", FACE_TURN_PROBE, {"--small", "--set", "cats"}, FACES},
+    BadArgumentCase{"FacesUnknownOption", FACE_TURN_PROBE, {"--fast"}, FACES},
+    BadArgumentCase{"TrackingFramesTrailingWord", TRACKING_PROBE, {"--frames", "5x"}, TRACKING},
+    BadArgumentCase{"TrackingInfiniteRate", TRACKING_PROBE, {"--rate", "inf"}, TRACKING},
+    BadArgumentCase{"TrackingNegativeLinger", TRACKING_PROBE, {"--linger", "-1"}, TRACKING},
+    BadArgumentCase{"TrackingLingerNotANumber", TRACKING_PROBE, {"--linger", "nan"}, TRACKING},
+    BadArgumentCase{"TrackingGazeFrameNoNumber", TRACKING_PROBE, {"--gaze-screen", "0@x"}, TRACKING},
+    BadArgumentCase{"TrackingTooManyScreens", TRACKING_PROBE, {"--screens", "17"}, TRACKING},
+    BadArgumentCase{"SettingsRoundsTrailingWord", SETTINGS_TORTURE, {"--rounds", "3x"}, SETTINGS},
+    BadArgumentCase{"SettingsNegativeSeed", SETTINGS_TORTURE, {"--seed", "-1"}, SETTINGS},
+    BadArgumentCase{"SettingsFractionalDelay", SETTINGS_TORTURE, {"--max-delay-us", "1.5"}, SETTINGS},
+    BadArgumentCase{"WriterRoundsTrailingWord", WRITER_TORTURE, {"--mode", "manifest", "--rounds", "3x"}, WRITER},
+    BadArgumentCase{"WriterUnknownMode", WRITER_TORTURE, {"--mode", "nope"}, WRITER},
+    BadArgumentCase{"SoakSecondsNotANumber", CLIENT_SOAK,
+                    {"--library", "l", "--server", "s", "--seconds", "nan"}, SOAK},
+    BadArgumentCase{"SoakClientsTrailingWord", CLIENT_SOAK,
+                    {"--library", "l", "--server", "s", "--clients", "2x"}, SOAK},
+    BadArgumentCase{"SoakClientSecondsNoNumber", CLIENT_SOAK, {"--client", "l", "soon"}, SOAK},
+    BadArgumentCase{"SoakServerRateNoNumber", CLIENT_SOAK_SERVER, {"--rate", "abc"}, SOAK_SERVER},
+    BadArgumentCase{"SoakServerUnknownOption", CLIENT_SOAK_SERVER, {"--frames", "3"}, SOAK_SERVER},
+    BadArgumentCase{"PointerDwellNotANumber", POINTER_JUMP_PROBE, {"--dwell", "nan"}, POINTER},
+    BadArgumentCase{"PointerMainNoNumber", POINTER_JUMP_PROBE, {"--main", "0x"}, POINTER},
+    BadArgumentCase{"PointerMainNoSuchScreen", POINTER_JUMP_PROBE, {"--main", "1"}, POINTER},
+    BadArgumentCase{"ScreensTiltNotANumber", SCREEN_LAYOUT_PROBE, {"--tilt", "nan"}, SCREENS},
+    BadArgumentCase{"InputWaitNoNumber", INPUT_PROBE, {"keymap", "--wait-ms", "x", "1"}, INPUT},
+    BadArgumentCase{"InputCodeNoNumber", INPUT_PROBE, {"keymap", "--bogus"}, INPUT},
+    BadArgumentCase{"InputInfiniteListening", INPUT_PROBE, {"listen", "--seconds", "inf"}, INPUT},
+    BadArgumentCase{"InputBindingIdNoNumber", INPUT_PROBE,
+                    {"listen", "--seconds", "1", "--bind", "x=keyboard:1"}, INPUT},
+    BadArgumentCase{"UpdateNotifySecondsTrailingWord", UPDATE_PROBE,
+                    {"notify", "available", "--version", "1.0", "--build", "2", "--primary", "p", "--seconds", "5x"},
+                    UPDATE}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+}   // namespace
