@@ -15,6 +15,8 @@
 //   CLOSE_PRIVACY_NOTICE=1  once the loop runs, the privacy notice is closed with "Don't show this again"
 //   HOLD_IN_TEARDOWN=child|exit  a Qt child of the window, deleted after the window's members, or an exit handler
 //                           never returns
+//   OPEN_LINK_HOLDING=path  once the loop runs, a link is opened as the windows open theirs while the program holds
+//                           path open without close-on-exec, as a network library holds its sockets
 // Records go to the log as "harness: ..." lines: the window's start_minimized, a translated text, the
 // distribution variant, what a child process sees of SSLKEYLOGFILE and DBUS_SESSION_BUS_ADDRESS, action messages and
 // show requests.
@@ -24,11 +26,14 @@
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFontInfo>
 #include <QTimer>
+#include <QUrl>
 
 #include <corvane/logging/module_logs.h>
 
@@ -148,6 +153,15 @@ public:
                 show();
                 close();
                 Logger::logi("harness: windows closed");
+            });
+        }
+        if (const std::string held = _switch("OPEN_LINK_HOLDING"); !held.empty()) {
+            QTimer::singleShot(0, this, [held] {
+                // Kept open for the rest of the run.
+                const int fd = ::open(held.c_str(), O_RDWR | O_CREAT, 0600);
+                const bool opened = QDesktopServices::openUrl(QUrl("https://orvel.example/watch"));
+                Logger::logi("harness: held descriptor " + std::to_string(fd) + ", link opened="
+                             + (opened ? "true" : "false"));
             });
         }
         if (_switch("HOLD_IN_TEARDOWN") == "child")
