@@ -623,9 +623,10 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     });
     configure_qt_application_identity(app);
     // Links and folders reach the desktop with the environment the program was started in, not the session bus it
-    // turned off for itself; elsewhere Qt opens them as ever.
+    // turned off for itself, and with none of its descriptors: Qt's own start hands the opener, and the browser it
+    // leaves running, every one without close-on-exec (a request's socket among them). Elsewhere Qt opens them.
     std::optional<DesktopUrlOpener> url_opener;
-    if (_system_name() == "Linux" && process_environment::changed("DBUS_SESSION_BUS_ADDRESS"))
+    if (_system_name() == "Linux")
         url_opener.emplace();
     const std::vector<std::string> font_families = set_platform_application_font(app);
     // The font database loads on a worker while this thread parses the style sheet into Qt's cache (the first widget

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "Common/Utils/OS/open_file_limit.h"
+#include "Common/Utils/OS/child_spawn.h"
 #include "Common/Utils/PyText.h"
 
 namespace {
@@ -82,7 +82,7 @@ public:
         });
         QObject::connect(_limit, &QTimer::timeout, [finish] { finish(false); });
         process->setProcessChannelMode(QProcess::SeparateChannels);
-        process->setChildProcessModifier(&restore_started_open_file_limit);
+        process->setChildProcessModifier(qprocess_child_modifier());
         _limit->start(_limit_ms);
         process->start(QString::fromStdString(program), args);
     }

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <QTimer>
 
-#include "Common/Utils/OS/open_file_limit.h"
+#include "Common/Utils/OS/child_spawn.h"
 
 GameConnectionPresenceProcessManager::GameConnectionPresenceProcessManager(
     GameConnectionRuntimeAssetsManager* runtime_assets_manager, QObject* parent)
@@ -36,7 +36,7 @@ void GameConnectionPresenceProcessManager::_start_presence_process(const std::fi
     auto* process = new QProcess(this);
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setChildProcessModifier(&restore_started_open_file_limit);
+    process->setChildProcessModifier(qprocess_child_modifier());
     process->start();
     if (process->waitForStarted(PROCESS_START_TIMEOUT_MS))
         _presence_processes.push_back(process);

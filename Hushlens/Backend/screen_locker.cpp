@@ -87,6 +87,7 @@ void ProcessScreenLocker::lock_screen()
     // A name without a slash is looked up on PATH; a path is run as given.
     spawn.search_path = true;
     spawn.stdin_fd = ChildSpawn::NULL_DEVICE;
+    spawn.close_other_descriptors = true;
     pid_t pid = 0;
     const int failed = spawn_child(spawn, pid);
     if (failed != 0)

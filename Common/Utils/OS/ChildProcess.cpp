@@ -118,6 +118,9 @@ std::unique_ptr<ChildProcess> ChildProcess::start(const ChildProcessOptions& opt
     // The caller's threads may block or ignore signals; the child starts with the defaults (spawn_child).
     spawn.group = options.own_process_group ? ChildSpawn::Group::Own : ChildSpawn::Group::Inherit;
     spawn.parent_death_signal = options.parent_death_signal;
+    // A socket a library opened without close-on-exec would otherwise stay open in the child, and in every program
+    // the child leaves running, for as long as they run.
+    spawn.close_other_descriptors = true;
 
     pid_t pid = -1;
     const int error = spawn_child(spawn, pid);

@@ -22,6 +22,10 @@
 
 #include "Common/Utils/OS/open_file_limit.h"
 
+#ifndef CLOSE_RANGE_CLOEXEC
+#define CLOSE_RANGE_CLOEXEC (1U << 2)
+#endif
+
 extern char** environ;
 
 // The child shares the parent's memory until it execs: a sanitizer's checks and interceptors there would work on
@@ -255,6 +259,21 @@ int highest_open_descriptor()
     if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         return static_cast<int>(limit.rlim_cur) - 1;
     return 65535;
+}
+
+std::function<void()> qprocess_child_modifier()
+{
+    const bool use_close_range = g_close_range_allowed.load();
+    // As spawn_child's bound: descriptors other threads open before the start take the lowest free numbers.
+    const unsigned top = static_cast<unsigned>(std::max(highest_open_descriptor(), 0)) + CLOSE_MARGIN;
+    return [use_close_range, top]() noexcept {
+        // A kernel before 5.11 refuses the flag; then one by one up to the bound.
+        if (!use_close_range || ::syscall(SYS_close_range, STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC) != 0) {
+            for (unsigned fd = STDERR_FILENO + 1; fd <= top; ++fd)
+                ::fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+        }
+        restore_started_open_file_limit();
+    };
 }
 
 void use_close_range_for_testing(bool use)

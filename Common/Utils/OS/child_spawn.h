@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <sys/types.h>
 
 // How the program's spawners start a program: as posix_spawn does, the child sharing the caller's memory and making
@@ -35,5 +37,11 @@ int spawn_child(const ChildSpawn& spawn, pid_t& pid);
 // The highest descriptor this process holds, read from /proc/self/fd; without /proc, the soft limit less one.
 int highest_open_descriptor();
 
-// Test seam: false makes children close descriptors one by one, as on a kernel without close_range.
+// A QProcess's child process modifier, which Qt runs in the child once its streams are in place, just before exec:
+// marks every descriptor above standard error close-on-exec (marks only: Qt's report pipe must stay open until the
+// exec) and gives back the soft limit of open files the program was started with. Made as the process is set up,
+// which reads the bound of the marking loop for a kernel without close_range, as spawn_child does.
+std::function<void()> qprocess_child_modifier();
+
+// Test seam: false makes children close (or mark) descriptors one by one, as on a kernel without close_range.
 void use_close_range_for_testing(bool use);

@@ -14,8 +14,8 @@ void raise_open_file_limit();
 // it starts get that one back, since a program written for the usual limit may select() on any descriptor below
 // its own. Async-signal-safe, for a child between fork and exec; nothing when the limit was never raised. The raise
 // also runs it in the child of every fork (Qt's detached starts, its xdg-open for links among them, which open
-// nothing before exec); a QProcess start clones without fork handlers and takes it as its child process modifier,
-// which Qt runs once the streams are in place, just before exec.
+// nothing before exec); a QProcess start clones without fork handlers and takes it through its child process modifier
+// (qprocess_child_modifier), which Qt runs once the streams are in place, just before exec.
 void restore_started_open_file_limit() noexcept;
 
 // The limit restore_started_open_file_limit would set now: the started soft limit under the current hard one;

@@ -132,6 +132,15 @@ std::string limit_by_qprocess()
     return process.readAllStandardOutput().toStdString();
 }
 
+std::string limit_by_qprocess_modifier()
+{
+    QProcess process;
+    process.setChildProcessModifier(qprocess_child_modifier());
+    process.start("/bin/sh", {"-c", "ulimit -Sn"});
+    process.waitForFinished(orvel_test::load_scaled_ms(60000));
+    return process.readAllStandardOutput().toStdString();
+}
+
 // Qt's detached start forks twice, as its xdg-open for a link does; the child writes into a pipe it inherits, by
 // its path, since the shell takes no descriptor number above 9.
 std::string limit_by_qprocess_detached()
@@ -233,10 +242,12 @@ INSTANTIATE_TEST_SUITE_P(Spawners, ChildOpenFileLimitTest,
                          ::testing::Values(SpawnerCase{"ChildSpawn", &limit_by_child_spawn},
                                            SpawnerCase{"ChildProcess", &limit_by_child_process},
                                            SpawnerCase{"QProcess", &limit_by_qprocess},
+                                           SpawnerCase{"QProcessModifier", &limit_by_qprocess_modifier},
                                            SpawnerCase{"QProcessDetached", &limit_by_qprocess_detached},
                                            SpawnerCase{"ChildSpawnCrowded", &limit_by_child_spawn, CROWD},
                                            SpawnerCase{"ChildProcessCrowded", &limit_by_child_process, CROWD},
                                            SpawnerCase{"QProcessCrowded", &limit_by_qprocess, CROWD},
+                                           SpawnerCase{"QProcessModifierCrowded", &limit_by_qprocess_modifier, CROWD},
                                            SpawnerCase{"QProcessDetachedCrowded", &limit_by_qprocess_detached,
                                                        CROWD}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -373,6 +384,45 @@ TEST_P(ChildCloseDescriptorsTest, EveryDescriptorAboveTheStreamsIsClosed)
     ::close(low);
     EXPECT_EQ(ran.error, 0);
     EXPECT_EQ(ran.out, "closed\nclosed\n");
+}
+
+// A QProcess child gets the same: the modifier marks what the child holds above its streams, and the exec closes it.
+TEST_P(ChildCloseDescriptorsTest, AQProcessChildHasNoneAboveTheStreams)
+{
+    rlimit limit {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int low = ::open("/dev/null", O_RDONLY);   // no close-on-exec, as another thread might open one
+    ASSERT_GE(low, 0);
+    const int high_wanted = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 4096)) - 1;
+    const int high = ::dup2(low, high_wanted);
+    ASSERT_EQ(high, high_wanted);
+
+    use_close_range_for_testing(GetParam());
+    QProcess process;
+    process.setChildProcessModifier(qprocess_child_modifier());
+    use_close_range_for_testing(true);
+    const QString script = QString("for fd in %1 %2; do [ -e /proc/self/fd/$fd ] && echo open || echo closed; done")
+                               .arg(low)
+                               .arg(high);
+    process.start("/bin/sh", {"-c", script});
+    const bool finished = process.waitForFinished(orvel_test::load_scaled_ms(60000));
+    ::close(high);
+    ::close(low);
+    ASSERT_TRUE(finished) << process.errorString().toStdString();
+    EXPECT_EQ(process.readAllStandardOutput().toStdString(), "closed\nclosed\n");
+}
+
+// The modifier only marks: Qt still hears of an exec that failed, through its pipe, which the child keeps open.
+TEST_P(ChildCloseDescriptorsTest, AQProcessWhoseProgramCannotRunFailsToStart)
+{
+    use_close_range_for_testing(GetParam());
+    QProcess process;
+    process.setChildProcessModifier(qprocess_child_modifier());
+    use_close_range_for_testing(true);
+    process.start("/nonexistent/program", {});
+    EXPECT_FALSE(process.waitForStarted(orvel_test::load_scaled_ms(10000)));
+    EXPECT_EQ(process.error(), QProcess::FailedToStart);
+    EXPECT_EQ(process.state(), QProcess::NotRunning);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChildCloseDescriptorsTest, ::testing::Values(true, false),
