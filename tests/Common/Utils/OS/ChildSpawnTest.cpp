@@ -362,26 +362,52 @@ TEST(ChildSpawnTest, TheChildStartsWithDefaultSignalsAndOnlyTheDescriptorsItIsGi
 // before the spawn: a descriptor far above the low ones, and one below standard error's neighbours, are both gone.
 class ChildCloseDescriptorsTest : public ::testing::TestWithParam<bool> {};
 
+// A descriptor without close-on-exec, as another thread might open one, and a copy of it far above; closed with it.
+struct LowAndHigh
+{
+    LowAndHigh()
+    {
+        rlimit limit {};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
+            return;
+        low = ::open("/dev/null", O_RDONLY);
+        const int high_wanted = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 4096)) - 1;
+        if (low >= 0 && ::dup2(low, high_wanted) == high_wanted)
+            high = high_wanted;
+    }
+    ~LowAndHigh()
+    {
+        for (int fd : {high, low}) {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    }
+    LowAndHigh(const LowAndHigh&) = delete;
+    LowAndHigh& operator=(const LowAndHigh&) = delete;
+
+    bool ok() const { return low >= 0 && high >= 0; }
+    // Says of each of the two whether the shell that runs it has it.
+    std::string script() const
+    {
+        return "for fd in " + std::to_string(low) + " " + std::to_string(high)
+               + "; do [ -e /proc/self/fd/$fd ] && echo open || echo closed; done";
+    }
+
+    int low = -1;
+    int high = -1;
+};
+
 TEST_P(ChildCloseDescriptorsTest, EveryDescriptorAboveTheStreamsIsClosed)
 {
-    rlimit limit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const int low = ::open("/dev/null", O_RDONLY);   // no close-on-exec, as another thread might open one
-    ASSERT_GE(low, 0);
-    const int high_wanted = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 4096)) - 1;
-    const int high = ::dup2(low, high_wanted);
-    ASSERT_EQ(high, high_wanted);
-    EXPECT_GE(highest_open_descriptor(), high);
+    const LowAndHigh held;
+    ASSERT_TRUE(held.ok());
+    EXPECT_GE(highest_open_descriptor(), held.high);
 
     use_close_range_for_testing(GetParam());
     ChildSpawn closing;
     closing.close_other_descriptors = true;
-    const std::string script = "for fd in " + std::to_string(low) + " " + std::to_string(high)
-                               + "; do [ -e /proc/self/fd/$fd ] && echo open || echo closed; done";
-    const Ran ran = run_spawned(script, closing);
+    const Ran ran = run_spawned(held.script(), closing);
     use_close_range_for_testing(true);
-    ::close(high);
-    ::close(low);
     EXPECT_EQ(ran.error, 0);
     EXPECT_EQ(ran.out, "closed\nclosed\n");
 }
@@ -389,26 +415,15 @@ TEST_P(ChildCloseDescriptorsTest, EveryDescriptorAboveTheStreamsIsClosed)
 // A QProcess child gets the same: the modifier marks what the child holds above its streams, and the exec closes it.
 TEST_P(ChildCloseDescriptorsTest, AQProcessChildHasNoneAboveTheStreams)
 {
-    rlimit limit {};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
-    const int low = ::open("/dev/null", O_RDONLY);   // no close-on-exec, as another thread might open one
-    ASSERT_GE(low, 0);
-    const int high_wanted = static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 4096)) - 1;
-    const int high = ::dup2(low, high_wanted);
-    ASSERT_EQ(high, high_wanted);
+    const LowAndHigh held;
+    ASSERT_TRUE(held.ok());
 
     use_close_range_for_testing(GetParam());
     QProcess process;
     process.setChildProcessModifier(qprocess_child_modifier());
     use_close_range_for_testing(true);
-    const QString script = QString("for fd in %1 %2; do [ -e /proc/self/fd/$fd ] && echo open || echo closed; done")
-                               .arg(low)
-                               .arg(high);
-    process.start("/bin/sh", {"-c", script});
-    const bool finished = process.waitForFinished(orvel_test::load_scaled_ms(60000));
-    ::close(high);
-    ::close(low);
-    ASSERT_TRUE(finished) << process.errorString().toStdString();
+    process.start("/bin/sh", {"-c", QString::fromStdString(held.script())});
+    ASSERT_TRUE(process.waitForFinished(orvel_test::load_scaled_ms(60000))) << process.errorString().toStdString();
     EXPECT_EQ(process.readAllStandardOutput().toStdString(), "closed\nclosed\n");
 }
 
