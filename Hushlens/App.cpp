@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSessionManager>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QThread>
@@ -399,6 +400,17 @@ void _log_xwayland_outcome()
             + ", where its overlays may take the keyboard and a place among the windows");
 }
 
+// The login entry starts the program at login, in the tray; a session manager restoring it as well would start a
+// second instance beside that one, or alone run Qt's restart command, whose "-session" the command line refuses.
+void _never_restarted_by_a_session_manager(QGuiApplication& app)
+{
+    // Qt sends the hint with its answer to each save, after these signals (a global save emits only the first); the
+    // answer asks the user nothing.
+    const auto never = [](QSessionManager& manager) { manager.setRestartHint(QSessionManager::RestartNever); };
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, never, Qt::DirectConnection);
+    QObject::connect(&app, &QGuiApplication::saveStateRequest, &app, never, Qt::DirectConnection);
+}
+
 // The platform to give Qt in this process's environment, beside the executable at `executable`.
 std::optional<std::string> _xwayland_platform_here(const fs::path& executable)
 {
@@ -601,6 +613,7 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     int qt_argument_count = static_cast<int>(qt_arguments.size());
     qt_arguments.push_back(nullptr);
     QApplication app(qt_argument_count, qt_arguments.data());
+    _never_restarted_by_a_session_manager(app);
     if (!platform.empty())
         _log_xwayland_outcome();
     // Qt draws nothing on a display of fewer than 15 bits per pixel, and a shadowed widget ends the process there.
