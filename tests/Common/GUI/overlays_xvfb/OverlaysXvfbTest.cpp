@@ -4,6 +4,7 @@
 #include <memory>
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 #include <QColor>
 #include <QCursor>
@@ -777,5 +778,62 @@ TEST_F(OverlaysXvfbTest, TheGazeOverlayIsManagedOffEveryScreenAndUnmanagedOnOne)
         }
     }
 }
+
+// A full-screen window of another program under the desktops users have: the window manager raises its frame over
+// every window, and the overlays go back over that frame. Some window managers (i3, icewm) make their frames
+// override-redirect windows themselves: what such a frame holds is still a window the window manager manages.
+class OverlaysOverAFullScreenWindowXvfbTest : public ::testing::TestWithParam<x11::Desktop>
+{
+};
+
+// Where the frame that holds `window` stands among the root's children, bottom first; -1 when it is none of them.
+long _frameLevel(const QWidget& window)
+{
+    std::uint32_t frame = 0;
+    for (const x11::TopLevelWindow& client : x11::client_windows())
+        if (client.id == window.winId())
+            frame = client.frame;
+    const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
+    for (std::size_t i = 0; i < stacking.size(); ++i)
+        if (frame != 0 && stacking[i].id == frame)
+            return static_cast<long>(i);
+    return -1;
+}
+
+TEST_P(OverlaysOverAFullScreenWindowXvfbTest, TheOverlaysStandOverIt)
+{
+    x11::WindowManagerSession session(GetParam());
+    if (!session.missing().empty())
+        GTEST_SKIP() << "not installed: " << session.missing();
+    ASSERT_TRUE(session.ready()) << session.failure();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    SinglePointCalibrationDialog calibration(screen);
+    calibration.preparePassiveOverlay();
+    GazeOverlayWidget gaze("Eye Tracking Overlay");
+    gaze.changeScreen(screen);
+    gaze.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return _viewable(calibration) && _viewable(gaze); },
+                                orvel_test::load_scaled_ms(10000)));
+
+    QWidget game;
+    game.setWindowTitle("Fullscreen Game");
+    game.showFullScreen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return _frameLevel(game) >= 0; }, orvel_test::load_scaled_ms(10000)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.windowHandle()->geometry() == screen->geometry(); },
+                                orvel_test::load_scaled_ms(10000)));
+    const auto over_the_game = [&] {
+        return _level(calibration) > _frameLevel(game) && _level(gaze) > _frameLevel(game);
+    };
+    EXPECT_TRUE(QTest::qWaitFor(over_the_game, orvel_test::load_scaled_ms(10000)))
+        << "game frame " << _frameLevel(game) << ", calibration " << _level(calibration) << ", gaze "
+        << _level(gaze);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, OverlaysOverAFullScreenWindowXvfbTest,
+                         ::testing::Values(x11::Desktop::OpenboxPicom, x11::Desktop::Xfwm4, x11::Desktop::KWin,
+                                           x11::Desktop::Icewm, x11::Desktop::I3),
+                         [](const ::testing::TestParamInfo<x11::Desktop>& info) {
+                             return std::string(x11::desktop_name(info.param));
+                         });
 
 }   // namespace
