@@ -3,7 +3,9 @@
 #include <cmath>
 #include <memory>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <QColor>
@@ -29,6 +31,7 @@
 #include "Common/GUI/ShadowedInfoWindow.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/X11CompositorWatch.h"
+#include "Common/GUI/X11Extensions.h"
 #include "Common/GUI/X11StackingWatch.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
@@ -526,13 +529,18 @@ bool _restackNow()
 }
 
 // Where a window stands among the root's children, bottom first; -1 when it is none of them.
-long _level(const QWidget& window)
+long _levelOf(std::uint32_t window)
 {
     const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
     for (std::size_t i = 0; i < stacking.size(); ++i)
-        if (stacking[i].id == window.winId())
+        if (stacking[i].id == window)
             return static_cast<long>(i);
     return -1;
+}
+
+long _level(const QWidget& window)
+{
+    return _levelOf(static_cast<std::uint32_t>(window.winId()));
 }
 
 // No window manager stacks an unmanaged overlay: a window mapped or raised later covers it until it is put back over
@@ -557,6 +565,95 @@ TEST_F(OverlaysXvfbTest, AnOverlayOnTopIsPutBackOverAWindowMappedOrRaisedLaterBu
     window.raise();
     EXPECT_TRUE(_waitFor([&] { return _level(overlay) > _level(window); })) << "the overlay stays below";
 }
+
+// How a window manager names the client it holds in an unmanaged frame of its own, as i3 and icewm do.
+enum class NamedBy
+{
+    Nothing,      // no client: another program's unmanaged window with a child of its own
+    WmState,      // WM_STATE on the client
+    ClientList,   // the client in the root's _NET_CLIENT_LIST
+};
+
+struct HeldClientCase
+{
+    const char* name;
+    int depth;   // how far below the frame the client is
+    NamedBy named_by;
+    bool overlay_goes_over;
+};
+
+void PrintTo(const HeldClientCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OverlaysOverAnUnmanagedFrameXvfbTest : public OverlaysXvfbTest,
+                                             public ::testing::WithParamInterface<HeldClientCase>
+{
+};
+
+TEST_P(OverlaysOverAnUnmanagedFrameXvfbTest, GoOverItOnlyWhenItHoldsAManagedClient)
+{
+    const HeldClientCase& row = GetParam();
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+
+    int number = 0;
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(xcb_connect(nullptr, &number),
+                                                                                   &xcb_disconnect);
+    xcb_connection_t* other = connection.get();
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+    const auto atom = [&](const char* name) {
+        const x11_extensions::Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            other, xcb_intern_atom(other, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+        return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    };
+    const xcb_window_t frame = xcb_generate_id(other);
+    const uint32_t unmanaged[] = {1};
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, frame, screen->root, 100, 100, 300, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_OVERRIDE_REDIRECT, unmanaged);
+    std::vector<xcb_window_t> inside;   // outermost first
+    for (int level = 0; level < row.depth; ++level) {
+        const xcb_window_t inner = xcb_generate_id(other);
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, inner, inside.empty() ? frame : inside.back(), 0, 0, 300, 200,
+                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        inside.push_back(inner);
+    }
+    const xcb_window_t client = inside.back();
+    if (row.named_by == NamedBy::WmState) {
+        const xcb_atom_t wm_state = atom("WM_STATE");
+        const uint32_t normal[] = {1, XCB_NONE};
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, client, wm_state, wm_state, 32, 2, normal);
+    } else if (row.named_by == NamedBy::ClientList) {
+        xcb_change_property(other, XCB_PROP_MODE_REPLACE, screen->root, atom("_NET_CLIENT_LIST"), XCB_ATOM_WINDOW,
+                            32, 1, &client);
+    }
+    for (const xcb_window_t inner : inside)
+        xcb_map_window(other, inner);
+    xcb_map_window(other, frame);
+    xcb_flush(other);
+    ASSERT_TRUE(_waitFor([&] { return _levelOf(frame) > _level(overlay); }));
+
+    if (row.overlay_goes_over) {
+        EXPECT_TRUE(_waitFor([&] { return _level(overlay) > _levelOf(frame); })) << "the overlay stays below";
+    } else {
+        ASSERT_TRUE(_restackNow());
+        EXPECT_GT(_levelOf(frame), _level(overlay)) << "the overlay was put over a window holding no client";
+    }
+    xcb_delete_property(other, screen->root, atom("_NET_CLIENT_LIST"));
+    xcb_destroy_window(other, frame);
+    xcb_flush(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, OverlaysOverAnUnmanagedFrameXvfbTest,
+    ::testing::Values(HeldClientCase{"ClientNamedByWmState", 1, NamedBy::WmState, true},
+                      HeldClientCase{"ClientInTheClientList", 1, NamedBy::ClientList, true},
+                      HeldClientCase{"ClientTwoWindowsDown", 2, NamedBy::WmState, true},
+                      HeldClientCase{"NoClient", 1, NamedBy::Nothing, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OverlaysXvfbTest, AnOverlayNotOnTopIsLeftWhereWindowsPutIt)
 {
