@@ -41,7 +41,7 @@ std::vector<Move> moves(const std::vector<Child>& children, const std::vector<Ke
 
     std::uint32_t below = 0;   // what the next kept window must stand over
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if (child->viewable && !child->override_redirect && !is_kept(child->id)) {
+        if (child->viewable && (!child->override_redirect || child->holds_client) && !is_kept(child->id)) {
             below = child->id;
             break;
         }

@@ -4,7 +4,9 @@
 
 // Where the application's kept-above windows go among the root's children: over the highest viewable window a
 // window manager manages, the full-screen overlays below the small ones that stand over them (toasts, pointer
-// clones), each layer in the order it stands now. Other unmanaged windows above them (menus, tooltips) stay above.
+// clones), each layer in the order it stands now. Other unmanaged windows above them (menus, tooltips) stay above;
+// an unmanaged frame that holds a client of the window manager's (i3 and icewm make their frames so) counts as
+// managed.
 // No X server here, so that the order can be read on its own.
 namespace x11_stacking_order {
 
@@ -19,6 +21,7 @@ struct Child
     std::uint32_t id = 0;
     bool viewable = false;
     bool override_redirect = false;   // no window manager stacks it
+    bool holds_client = false;        // it, or a window inside it, is a client the window manager manages
 };
 
 struct Kept

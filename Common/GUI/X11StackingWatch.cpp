@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -29,6 +31,11 @@ struct FreeDeleter
 };
 template <typename T>
 using Reply = std::unique_ptr<T, FreeDeleter>;
+
+unsigned int _intern(xcb_connection_t* connection, const char* name)
+{
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name).sequence;
+}
 
 // What can put a window over another: a map, a restack, a window coming back to the root.
 bool _may_restack(uint8_t type)
@@ -78,6 +85,9 @@ X11StackingWatch::X11StackingWatch(std::unique_ptr<xcb_connection_t, Disconnect>
     // This connection's own selection: what Qt selected on the root stays as it is.
     const uint32_t values[] = {XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
     xcb_change_window_attributes(_connection.get(), _root, XCB_CW_EVENT_MASK, values);
+    // Asked before any look: their replies are in once the root's children are.
+    _wm_state_request = _intern(_connection.get(), "WM_STATE");
+    _client_list_atom_request = _intern(_connection.get(), "_NET_CLIENT_LIST");
     xcb_flush(_connection.get());
     _readable = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(_connection.get()), QSocketNotifier::Read);
     connect(_readable.get(), &QSocketNotifier::activated, this, &X11StackingWatch::_onReadable);
@@ -202,8 +212,30 @@ bool X11StackingWatch::_advance()
         _askAttributes(std::vector<std::uint32_t>(first, first + xcb_query_tree_children_length(tree.get())));
         return true;
     }
-    if (_stage != Stage::Attributes)
-        return false;
+    if (_stage == Stage::Attributes)
+        return _takeAttributes();
+    if (_stage == Stage::Holders)
+        return _takeHolders();
+    return false;
+}
+
+void X11StackingWatch::_takeAtom(std::optional<unsigned int>& request, std::uint32_t& atom)
+{
+    if (!request)
+        return;
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(_connection.get(), *request, &reply, &error) == 0)
+        return;
+    std::free(error);
+    const Reply<xcb_intern_atom_reply_t> interned(static_cast<xcb_intern_atom_reply_t*>(reply));
+    atom = interned ? interned->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+    request.reset();
+}
+
+bool X11StackingWatch::_takeAttributes()
+{
+    xcb_connection_t* connection = _connection.get();
     bool progressed = false;
     while (_children.size() < _attribute_requests.size()) {
         const std::size_t next = _children.size();
@@ -220,21 +252,132 @@ bool X11StackingWatch::_advance()
         child.override_redirect = attributes && attributes->override_redirect != 0;
         progressed = true;
     }
-    _applyMoves();
-    _finishLook();
+    if (_client_list_request) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(connection, *_client_list_request, &reply, &error) == 0)
+            return progressed;
+        std::free(error);
+        _client_list_request.reset();
+        const Reply<xcb_get_property_reply_t> property(static_cast<xcb_get_property_reply_t*>(reply));
+        if (property && property->type == XCB_ATOM_WINDOW && property->format == 32) {
+            const auto* first = static_cast<const std::uint32_t*>(xcb_get_property_value(property.get()));
+            _clients.assign(first, first + xcb_get_property_value_length(property.get()) / 4);
+            std::sort(_clients.begin(), _clients.end());
+        }
+    }
+    _askHolders();
     return true;
 }
 
 void X11StackingWatch::_askAttributes(const std::vector<std::uint32_t>& children)
 {
     // All asked at once: one round trip for the lot, whose replies come in order.
+    _takeAtom(_wm_state_request, _wm_state);
+    _takeAtom(_client_list_atom_request, _client_list);
     _pending_ids = children;
     _attribute_requests.clear();
     _children.clear();
+    _clients.clear();
     for (const std::uint32_t child : children)
         _attribute_requests.push_back(xcb_get_window_attributes(_connection.get(), child).sequence);
+    if (_client_list != XCB_ATOM_NONE)
+        _client_list_request = xcb_get_property(_connection.get(), 0, _root, _client_list, XCB_ATOM_WINDOW, 0,
+                                                std::numeric_limits<std::uint32_t>::max())
+                                   .sequence;
     xcb_flush(_connection.get());
     _stage = Stage::Attributes;
+}
+
+void X11StackingWatch::_askHolders()
+{
+    // Only the unmanaged children above the highest managed one can change where the kept windows go.
+    const std::vector<x11_stacking_order::Kept> kept = _keptNow();
+    std::vector<Probe> probes;
+    for (std::size_t child = _children.size(); child-- > 0;) {
+        const x11_stacking_order::Child& candidate = _children[child];
+        const bool is_kept = std::any_of(kept.begin(), kept.end(), [&](const auto& window) {
+            return window.id == candidate.id;
+        });
+        if (!candidate.viewable || is_kept)
+            continue;
+        if (!candidate.override_redirect)
+            break;
+        probes.push_back({candidate.id, child, std::nullopt, std::nullopt});
+    }
+    _askProbes(std::move(probes));
+}
+
+void X11StackingWatch::_askProbes(std::vector<Probe> probes)
+{
+    for (const Probe& probe : probes)
+        if (std::binary_search(_clients.begin(), _clients.end(), probe.window))
+            _children[probe.child].holds_client = true;
+    // A child found to hold a client needs no more asking, nor do those below it.
+    std::size_t lowest = 0;
+    for (std::size_t child = _children.size(); child-- > 0;) {
+        if (_children[child].holds_client) {
+            lowest = child + 1;
+            break;
+        }
+    }
+    probes.erase(std::remove_if(probes.begin(), probes.end(), [&](const Probe& probe) { return probe.child < lowest; }),
+                 probes.end());
+    _probes = std::move(probes);
+    _probes_taken = 0;
+    _next_probes.clear();
+    if (_probes.empty()) {
+        _applyMoves();
+        _finishLook();
+        return;
+    }
+    for (Probe& probe : _probes) {
+        probe.tree_request = xcb_query_tree(_connection.get(), probe.window).sequence;
+        if (_wm_state != XCB_ATOM_NONE)
+            probe.state_request
+                = xcb_get_property(_connection.get(), 0, probe.window, _wm_state, XCB_ATOM_ANY, 0, 0).sequence;
+    }
+    xcb_flush(_connection.get());
+    _stage = Stage::Holders;
+}
+
+bool X11StackingWatch::_takeHolders()
+{
+    xcb_connection_t* connection = _connection.get();
+    bool progressed = false;
+    while (_probes_taken < _probes.size()) {
+        Probe& probe = _probes[_probes_taken];
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (probe.tree_request) {
+            if (xcb_poll_for_reply(connection, *probe.tree_request, &reply, &error) == 0)
+                return progressed;
+            std::free(error);   // gone meanwhile: it holds nothing
+            probe.tree_request.reset();
+            progressed = true;
+            const Reply<xcb_query_tree_reply_t> tree(static_cast<xcb_query_tree_reply_t*>(reply));
+            if (tree) {
+                const xcb_window_t* first = xcb_query_tree_children(tree.get());
+                for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i)
+                    _next_probes.push_back({first[i], probe.child, std::nullopt, std::nullopt});
+            }
+        }
+        if (probe.state_request) {
+            reply = nullptr;
+            error = nullptr;
+            if (xcb_poll_for_reply(connection, *probe.state_request, &reply, &error) == 0)
+                return progressed;
+            std::free(error);
+            probe.state_request.reset();
+            progressed = true;
+            const Reply<xcb_get_property_reply_t> state(static_cast<xcb_get_property_reply_t*>(reply));
+            if (state && state->type != XCB_ATOM_NONE)
+                _children[probe.child].holds_client = true;
+        }
+        ++_probes_taken;
+    }
+    _askProbes(std::move(_next_probes));
+    return true;
 }
 
 void X11StackingWatch::_applyMoves()
@@ -259,6 +402,10 @@ void X11StackingWatch::_finishLook()
     _attribute_requests.clear();
     _pending_ids.clear();
     _children.clear();
+    _clients.clear();
+    _client_list_request.reset();
+    _probes.clear();
+    _next_probes.clear();
     if (_look_again) {
         _look_again = false;
         if (!_check.isActive())

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -21,8 +22,9 @@ class QSocketNotifier;
 // and its native event filters see none of those events, nor the errors of windows that vanish meanwhile; reads
 // the stacking with requests whose replies it takes as they arrive, so the GUI thread never waits on the server.
 // After each change it restacks the kept windows over the highest viewable managed window, full-screen overlays
-// below toasts and pointer clones; menus, tooltips and other unmanaged windows above them stay above. One per
-// application, on the GUI thread.
+// below toasts and pointer clones; menus, tooltips and other unmanaged windows above them stay above. An unmanaged
+// window counts as managed when it holds a client the window manager names (WM_STATE, _NET_CLIENT_LIST): the frames
+// of i3 and icewm are unmanaged themselves. One per application, on the GUI thread.
 class X11StackingWatch : public QObject
 {
     Q_OBJECT
@@ -61,7 +63,16 @@ private:
     {
         Idle,
         Tree,         // waiting for the root's children
-        Attributes,   // waiting for each child's attributes
+        Attributes,   // waiting for each child's attributes and the window manager's clients
+        Holders,      // waiting for what the unmanaged children hold, a level of windows at a time
+    };
+    // A window inside the root's child `child` (or that child itself), asked whether it is a managed client.
+    struct Probe
+    {
+        std::uint32_t window = 0;
+        std::size_t child = 0;
+        std::optional<unsigned int> tree_request;
+        std::optional<unsigned int> state_request;
     };
 
     X11StackingWatch(std::unique_ptr<xcb_connection_t, Disconnect> connection, std::uint32_t root, QObject* parent);
@@ -71,7 +82,12 @@ private:
     void _handleEvent(const xcb_generic_event_t& event);
     // Takes what replies have come; true when the look went a step further.
     bool _advance();
+    void _takeAtom(std::optional<unsigned int>& request, std::uint32_t& atom);
+    bool _takeAttributes();
+    bool _takeHolders();
     void _askAttributes(const std::vector<std::uint32_t>& children);
+    void _askHolders();
+    void _askProbes(std::vector<Probe> probes);
     void _applyMoves();
     void _finishLook();
 
@@ -86,6 +102,15 @@ private:
     std::vector<std::uint32_t> _pending_ids;   // the children asked about, bottom first
     std::vector<unsigned int> _attribute_requests;
     std::vector<x11_stacking_order::Child> _children;   // read so far, bottom first
+    std::optional<unsigned int> _wm_state_request;
+    std::optional<unsigned int> _client_list_atom_request;
+    std::uint32_t _wm_state = 0;      // the atoms, none until their replies are in
+    std::uint32_t _client_list = 0;
+    std::optional<unsigned int> _client_list_request;
+    std::vector<std::uint32_t> _clients;   // _NET_CLIENT_LIST
+    std::vector<Probe> _probes;   // the level asked about
+    std::size_t _probes_taken = 0;
+    std::vector<Probe> _next_probes;
     QElapsedTimer _burst;   // since the first restack of the current second
     int _burst_restacks = 0;
     int _restack_count = 0;

@@ -24,6 +24,8 @@ constexpr std::uint32_t TOAST = 20;
 constexpr std::uint32_t CLONE = 21;     // pointer clone
 constexpr std::uint32_t MENU = 30;      // another program's popup menu
 constexpr std::uint32_t HIDDEN = 40;    // a managed window, unmapped
+constexpr std::uint32_t FRAME = 50;     // unmanaged itself, holding a managed client (i3, icewm)
+constexpr std::uint32_t GAME_FRAME = 51;
 
 Child _managed(std::uint32_t id) { return {id, true, false}; }
 Child _unmanaged(std::uint32_t id) { return {id, true, true}; }
@@ -36,6 +38,8 @@ std::vector<Child> _stack(const std::vector<std::uint32_t>& bottom_first)
             children.push_back(_unmanaged(id));
         else if (id == HIDDEN)
             children.push_back({id, false, false});
+        else if (id == FRAME || id == GAME_FRAME)
+            children.push_back({id, true, true, true});
         else
             children.push_back(_managed(id));
     }
@@ -111,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {DESKTOP, EDITOR, BROWSER, GAZE, TOAST}, 2},
         OrderCase{"AKeptWindowNotAmongTheChildrenIsLeftOut",
                   {DESKTOP, TOAST, EDITOR}, {GAZE_KEPT, TOAST_KEPT}, {DESKTOP, EDITOR, TOAST}, 1},
-        OrderCase{"NothingKept", {DESKTOP, EDITOR}, {}, {DESKTOP, EDITOR}, 0}),
+        OrderCase{"NothingKept", {DESKTOP, EDITOR}, {}, {DESKTOP, EDITOR}, 0},
+        OrderCase{"AnUnmanagedFrameHoldingAClientCounts", {DESKTOP, GAZE, FRAME}, {GAZE_KEPT}, {DESKTOP, FRAME, GAZE}, 1},
+        OrderCase{"OnlyTheHighestFrameCountsAndAMenuOverItStaysAbove",
+                  {FRAME, GAZE, TOAST, GAME_FRAME, MENU}, {GAZE_KEPT, TOAST_KEPT},
+                  {FRAME, GAME_FRAME, GAZE, TOAST, MENU}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(X11StackingOrderTest, MovesGoBottomFirstEachOverTheOneBefore)
