@@ -1,0 +1,126 @@
+// The settings window's own modal dialogs (the profile editor, the credits, the compatibility environment editor)
+// run a loop of their own: what hides the settings window meanwhile must not leave them behind it.
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include "Hushlens/GUI/AboutSettingsWidget.h"
+#include "Hushlens/GUI/GameConnectionSetupWidget.h"
+#include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
+#include "Hushlens/GUI/InGameCameraSettingsWidget.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrayMenu.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+
+namespace orvel_test {
+namespace {
+
+struct ChildDialogCase {
+    const char* name;
+    std::function<void(SettingsDialog&)> open;   // returns once the dialog's run has ended
+    std::function<void(RecordingMainWindow&)> interrupt;
+};
+
+class MainWindowChildDialogTest : public MainWindowTest, public ::testing::WithParamInterface<ChildDialogCase>
+{
+};
+
+TEST_P(MainWindowChildDialogTest, AHideOfTheSettingsWindowLeavesNoModalDialogBehind)
+{
+    const ChildDialogCase& row = GetParam();
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_TRUE(finish_configured_start());
+    window->system_tray_available = true;
+    window->_trayMenu()->setSignalFocusOut(true);
+    window->_trayMenu()->hide();
+    SettingsDialog* settings = window->_settingsDialog();
+    window->_openAndShowSettingsDialog(false);
+    ASSERT_TRUE(settings->isVisible());
+
+    QPointer<QDialog> child;
+    bool interrupted = false;
+    bool child_shown_over_hidden_settings = false;
+    bool quick_access_blocked = false;
+    bool settings_button_answered = false;
+    QElapsedTimer since_interrupt;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* popup = qobject_cast<QuestionPopupDialog*>(modal)) {
+            if (popup->isVisible())
+                popup->_left_button->click();
+            return;
+        }
+        if (!interrupted) {
+            if (auto* dialog = qobject_cast<QDialog*>(modal); dialog != nullptr && dialog != settings) {
+                child = dialog;
+                interrupted = true;
+                since_interrupt.start();
+                QTimer::singleShot(0, window.get(), [&] { row.interrupt(*window); });
+            }
+            return;
+        }
+        if (since_interrupt.elapsed() < 300)
+            return;
+        // Settled: look once, then end whatever still runs as the user would.
+        poll.stop();
+        child_shown_over_hidden_settings = child && child->isVisible() && !settings->isVisible();
+        TrayMenu* tray = window->_tray_menu;
+        quick_access_blocked = tray != nullptr && tray->isVisible() && QApplication::activeModalWidget() != nullptr
+            && QApplication::activeModalWidget() != tray;
+        if (tray != nullptr && tray->isVisible()) {
+            // The user's click on the quick-access window's Settings button, as the window system brings it.
+            const std::size_t before = window->count("_openAndShowSettingsDialog");
+            QPushButton* button = tray->_settings_button;
+            const QPoint at = button->mapTo(tray, button->rect().center());
+            QTest::mouseClick(tray->windowHandle(), Qt::LeftButton, {}, at);
+            settings_button_answered = window->count("_openAndShowSettingsDialog") > before;
+        }
+        if (child)
+            child->reject();
+    });
+    poll.start(5);
+    row.open(*settings);
+    ASSERT_TRUE(process_until([&] { return interrupted && !poll.isActive(); }));
+    process_posted();
+
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(child_shown_over_hidden_settings) << "a modal dialog stayed on screen over the hidden window";
+    EXPECT_FALSE(quick_access_blocked) << "the quick-access window is blocked by it";
+    if (window->_tray_menu != nullptr)
+        EXPECT_TRUE(settings_button_answered) << "a click on the quick-access window's Settings button did nothing";
+    // Once the dialog is answered the same click works: the click above was refused by the dialog alone.
+    TrayMenu* tray = window->_tray_menu;
+    if (tray != nullptr && tray->isVisible()) {
+        const std::size_t before = window->count("_openAndShowSettingsDialog");
+        QPushButton* button = tray->_settings_button;
+        QTest::mouseClick(tray->windowHandle(), Qt::LeftButton, {}, button->mapTo(tray, button->rect().center()));
+        EXPECT_GT(window->count("_openAndShowSettingsDialog"), before) << "the click itself reaches the button";
+    }
+}
+
+const auto TRAY_CLICK = [](RecordingMainWindow& w) { w._handleTrayIconTriggerReason(QSystemTrayIcon::Trigger); };
+const auto OPEN_TRAY_HOTKEY = [](RecordingMainWindow& w) { w._onOpenTrayHotkeyPressed(); };
+const auto TRACKER_FAILURE
+    = [](RecordingMainWindow& w) { emit w._reconfigurationMenuRequired("Your system configuration has changed."); };
+const auto PROFILE_EDITOR = [](SettingsDialog& s) { s._in_game_camera_settings_widget->_onNewProfile(); };
+const auto CREDITS = [](SettingsDialog& s) { s._about_settings_widget->_showCredits(); };
+const auto ENVIRONMENT_EDITOR = [](SettingsDialog& s) {
+    s._game_connections_settings_widget->_device_emulation_setup_widget->_openAddCompatibilityEnvironmentDialog();
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowChildDialogTest,
+    ::testing::Values(ChildDialogCase { "ProfileEditorTrayClick", PROFILE_EDITOR, TRAY_CLICK },
+        ChildDialogCase { "ProfileEditorOpenTrayHotkey", PROFILE_EDITOR, OPEN_TRAY_HOTKEY },
+        ChildDialogCase { "ProfileEditorTrackerFailure", PROFILE_EDITOR, TRACKER_FAILURE },
+        ChildDialogCase { "CreditsTrayClick", CREDITS, TRAY_CLICK },
+        ChildDialogCase { "CreditsTrackerFailure", CREDITS, TRACKER_FAILURE },
+        ChildDialogCase { "EnvironmentEditorTrayClick", ENVIRONMENT_EDITOR, TRAY_CLICK },
+        ChildDialogCase { "EnvironmentEditorOpenTrayHotkey", ENVIRONMENT_EDITOR, OPEN_TRAY_HOTKEY }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
+}   // namespace orvel_test
