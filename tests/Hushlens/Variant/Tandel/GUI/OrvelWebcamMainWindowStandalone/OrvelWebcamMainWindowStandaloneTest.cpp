@@ -1130,6 +1130,70 @@ TEST_F(OrvelWebcamMainWindowStandaloneTest, WhatsNewIsRecordedAsViewedHoweverItC
     EXPECT_TRUE(controller().release_notes_were_viewed("beta", "53112"));
 }
 
+// Both release notes run over the settings window: the quick-access window, which hides it, ends them.
+struct ReleaseNotesOverSettingsCase {
+    const char* name;
+    std::function<void(OrvelWebcamMainWindowStandalone&)> open;   // returns once the notes' run has ended
+};
+
+class StandaloneReleaseNotesOverSettingsTest : public OrvelWebcamMainWindowStandaloneTest,
+                                               public ::testing::WithParamInterface<ReleaseNotesOverSettingsCase>
+{
+};
+
+TEST_P(StandaloneReleaseNotesOverSettingsTest, TheQuickAccessWindowEndsThem)
+{
+    configure_camera_and_screen();
+    make_standalone();
+    ASSERT_TRUE(process_until([&] { return standalone->_ui_watchdog && standalone->_quick_setup; }));
+    TrayMenu* tray = standalone->_trayMenu();
+    tray->setSignalFocusOut(true);
+    tray->hide();
+    SettingsDialog* settings = standalone->_settingsDialog();
+    standalone->_openAndShowSettingsDialog(false);
+    ASSERT_TRUE(settings->isVisible());
+
+    QPointer<QDialog> notes_dialog;
+    bool notes_left_over_hidden_settings = false;
+    QWidget* modal_over_tray = nullptr;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<SoftwareUpdateReleaseNotesDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        poll.stop();
+        notes_dialog = dialog;
+        tray->show();   // as a click on the tray icon shows it
+        process_posted();
+        notes_left_over_hidden_settings = notes_dialog && notes_dialog->isVisible() && !settings->isVisible();
+        modal_over_tray = QApplication::activeModalWidget();
+        if (notes_dialog)
+            notes_dialog->reject();
+    });
+    poll.start(5);
+    GetParam().open(*standalone);
+    ASSERT_FALSE(poll.isActive()) << "the notes ran";
+
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_TRUE(tray->isVisible());
+    EXPECT_FALSE(notes_left_over_hidden_settings) << "the notes stayed on screen over the hidden window";
+    EXPECT_EQ(modal_over_tray, nullptr) << "the quick-access window is blocked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, StandaloneReleaseNotesOverSettingsTest, ::testing::Values(
+    ReleaseNotesOverSettingsCase{"WhatsNew", [](OrvelWebcamMainWindowStandalone& w) {
+        w._bundled_release_notes = notes("2.06.0000");
+        w._onWhatsNewClicked();
+    }},
+    ReleaseNotesOverSettingsCase{"AnOfferedUpdatesNotes", [](OrvelWebcamMainWindowStandalone& w) {
+        StandaloneSystemSettingsWidget& page = *w._standalone_system_settings_widget;
+        page.softwareUpdateCheckFinished(UpdateCheckResult("beta", "53112", "53200", "2.07.0001", "", "<p>New</p>", "",
+                                                           true, "", UpdateJson::object()),
+                                         false, std::nullopt);
+        page._onSoftwareUpdateReleaseNotesClicked();
+    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The community row ----
 
 TEST_F(OrvelWebcamMainWindowStandaloneTest, TheCommunityRowDownloadsByAddressWithTheStandaloneTooltips)
