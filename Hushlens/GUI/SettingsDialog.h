@@ -180,6 +180,8 @@ private:
     void _buildLayout();
     // A hidden window keeps no modal question over it; the hide decides what becomes of the changes.
     void _endLeaveTabQuestionForHide();
+    // Rejects the modal dialogs running over the window, innermost first.
+    void _endOwnModalDialogsForHide();
 
     const bool _show_privacy_info_once = false;
     bool _quitting = false;

@@ -4,8 +4,11 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Hushlens/GUI/QuestionPopupDialog.h"
 #include "Hushlens/GUI/SettingsParameterPanel.h"
@@ -195,6 +198,28 @@ void SettingsDialog::_endLeaveTabQuestionForHide()
     question->reject();
 }
 
+void SettingsDialog::_endOwnModalDialogsForHide()
+{
+    // Left running, a dialog stays over the hidden window and blocks every other window of the program; each
+    // caller takes a rejected run as no answer. The leave-tab question ends its own way.
+    std::vector<std::pair<int, QPointer<QDialog>>> running;
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        // One whose end waits for its hide (Wayland) is ended already.
+        if (!WaylandHideGate::shows(dialog) || !dialog->isModal() || dialog == _leave_tab_question)
+            continue;
+        int depth = 0;
+        for (const QObject* up = dialog; up != nullptr && up != this; up = up->parent())
+            ++depth;
+        running.emplace_back(depth, dialog);
+    }
+    // Innermost first: a file chooser ends before the dialog it was opened from.
+    std::stable_sort(running.begin(), running.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, dialog] : running) {
+        if (dialog && WaylandHideGate::shows(dialog))
+            dialog->reject();
+    }
+}
+
 void SettingsDialog::setQuitting(bool quitting)
 {
     _quitting = quitting;
@@ -203,6 +228,7 @@ void SettingsDialog::setQuitting(bool quitting)
 void SettingsDialog::_onAboutToHideOrInterrupted()
 {
     flushPendingAutoSaveSettings();
+    _endOwnModalDialogsForHide();
     // The question below, or the quit, takes the place of a leave-tab question still running.
     _endLeaveTabQuestionForHide();
     // A modal question while the application quits would hold the quit until someone answers: save-button
@@ -229,6 +255,7 @@ void SettingsDialog::_onAboutToHideOrInterrupted()
 void SettingsDialog::hideDiscardingChanges()
 {
     flushPendingAutoSaveSettings();
+    _endOwnModalDialogsForHide();
     _endLeaveTabQuestionForHide();
     if (settingsChangedAndUnsaved())
         _discardChanges();
