@@ -10,6 +10,8 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -329,6 +331,128 @@ private:
 };
 
 }   // namespace
+
+// Games in containers of their own each see themselves as the same small pid: a start asked for by one game is
+// told with that game's name, not with the name of another that shook hands later under the same pid.
+TEST_F(OrvelEyeTrackerControllerTest, AStartIsToldWithTheAskingGamesNameWhenGamesShareAPid)
+{
+    start_controller();
+    const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
+    zmq::context_t context;
+    RawRequester first(context, request_endpoint);
+    RawRequester second(context, request_endpoint);
+    constexpr int32_t CONTAINER_PID = 2;
+    first.handshake(CONTAINER_PID, "First game");
+    ASSERT_TRUE(first.stream_key());
+    second.handshake(CONTAINER_PID, "Second game");
+    ASSERT_TRUE(second.stream_key());
+
+    first.send(corvane::serialization::RequestType_START_TRACKING_AND_API, CONTAINER_PID);
+    ASSERT_EQ(first.reply_pid(), CONTAINER_PID);
+    second.send(corvane::serialization::RequestType_START_TRACKING_AND_API, CONTAINER_PID);
+    ASSERT_EQ(second.reply_pid(), CONTAINER_PID);
+
+    std::lock_guard held(lock);
+    EXPECT_EQ(auto_start_names, (std::vector<std::string>{"First game", "Second game"}));
+}
+
+// What the games of one pid do, each on a connection of its own, numbered: shake hands with a name, leave (close
+// the connection), or ask for a start. A start on a connection that never shook hands is told the pid's name only
+// when every game that named itself under that pid gave the same one.
+struct SharedPidStep
+{
+    enum Kind { Handshake, Leave, Start } kind;
+    int connection;
+    std::string friendly_name = {};
+};
+
+struct SharedPidCase
+{
+    const char* name;
+    std::vector<SharedPidStep> steps;
+    std::vector<std::string> started_with;
+    friend void PrintTo(const SharedPidCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OrvelEyeTrackerControllerSharedPidTest : public OrvelEyeTrackerControllerTest,
+                                               public ::testing::WithParamInterface<SharedPidCase>
+{
+};
+
+TEST_P(OrvelEyeTrackerControllerSharedPidTest, AStartIsToldWithTheNameOfTheGameThatAsked)
+{
+    start_controller();
+    const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
+    constexpr int32_t CONTAINER_PID = 2;
+    zmq::context_t context;
+    std::map<int, std::unique_ptr<RawRequester>> connections;
+    auto on = [&](int connection) -> RawRequester& {
+        auto& requester = connections[connection];
+        if (!requester)
+            requester = std::make_unique<RawRequester>(context, request_endpoint);
+        return *requester;
+    };
+    for (const SharedPidStep& step : GetParam().steps) {
+        switch (step.kind) {
+        case SharedPidStep::Handshake:
+            on(step.connection).handshake(CONTAINER_PID, step.friendly_name);
+            ASSERT_TRUE(on(step.connection).stream_key());
+            break;
+        case SharedPidStep::Leave:
+            connections.erase(step.connection);
+            break;
+        case SharedPidStep::Start:
+            on(step.connection).send(corvane::serialization::RequestType_START_TRACKING_AND_API, CONTAINER_PID);
+            ASSERT_EQ(on(step.connection).reply_pid(), CONTAINER_PID);
+            break;
+        }
+    }
+    std::lock_guard held(lock);
+    EXPECT_EQ(auto_start_names, GetParam().started_with);
+}
+
+using Step = SharedPidStep;
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerSharedPidTest, ::testing::Values(
+    SharedPidCase{"OneGame", {{Step::Handshake, 0, "Game"}, {Step::Start, 0}}, {"Game"}},
+    SharedPidCase{"OneGameAskingAgainOnANewConnection",
+                  {{Step::Handshake, 0, "Game"}, {Step::Leave, 0}, {Step::Start, 1}}, {"Game"}},
+    SharedPidCase{"TwoGamesAskingTheLaterFirst",
+                  {{Step::Handshake, 0, "First game"}, {Step::Handshake, 1, "Second game"}, {Step::Start, 1},
+                   {Step::Start, 0}, {Step::Start, 1}},
+                  {"Second game", "First game", "Second game"}},
+    SharedPidCase{"AGameThatLeftAndAnotherTakingItsPid",
+                  {{Step::Handshake, 0, "First game"}, {Step::Start, 0}, {Step::Leave, 0},
+                   {Step::Handshake, 1, "Second game"}, {Step::Start, 1}},
+                  {"First game", "Second game"}},
+    SharedPidCase{"AnUnnamedConnectionAfterAGameLeftAndAnotherTookItsPid",
+                  {{Step::Handshake, 0, "First game"}, {Step::Leave, 0}, {Step::Handshake, 1, "Second game"},
+                   {Step::Start, 2}},
+                  {""}},
+    SharedPidCase{"AnUnnamedConnectionBesideTwoGamesOfThePid",
+                  {{Step::Handshake, 0, "First game"}, {Step::Handshake, 1, "Second game"}, {Step::Start, 2}}, {""}},
+    SharedPidCase{"AnUnnamedConnectionBesideTwoGamesOfOneName",
+                  {{Step::Handshake, 0, "Game"}, {Step::Handshake, 1, "Game"}, {Step::Start, 2}}, {"Game"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A game that keeps reconnecting, each time on a new connection, does not push out the name of one that stays.
+TEST_F(OrvelEyeTrackerControllerTest, AGameReconnectingOverAndOverKeepsTheOthersNames)
+{
+    start_controller();
+    const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
+    zmq::context_t context;
+    RawRequester steady(context, request_endpoint);
+    steady.handshake(7, "Steady game");
+    ASSERT_TRUE(steady.stream_key());
+    for (std::size_t i = 0; i <= OrvelEyeTrackerController::MAX_NAMED_CLIENTS; ++i) {
+        RawRequester restless(context, request_endpoint);
+        restless.handshake(2, "Restless game");
+        ASSERT_TRUE(restless.stream_key());
+    }
+    steady.send(corvane::serialization::RequestType_START_TRACKING_AND_API, 7);
+    ASSERT_EQ(steady.reply_pid(), 7);
+    std::lock_guard held(lock);
+    EXPECT_EQ(auto_start_names, (std::vector<std::string>{"Steady game"}));
+}
 
 // A restarted application is found at once by a client whose request it answered; an unanswered one waits out
 // its reply time-out. So a stop answers what reached it: here one request in a callback and one queued behind it.
