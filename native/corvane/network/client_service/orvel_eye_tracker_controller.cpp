@@ -223,6 +223,30 @@ void _fill_curve(ser::SimGameCameraCurveMappingParams* out, const SimGameCameraM
     out->set_importance(in.importance);
 }
 
+// Reads the rest of a request whose first part, the ROUTER's routing id, is in `route`, as a REP socket would: the
+// route back runs to the empty delimiter, the body follows it. False for a message without a delimiter or a body,
+// which REP drops unanswered too; of a body in several parts the first is answered.
+bool _read_rest_of_request(zmq::socket_t& socket, std::vector<zmq::message_t>& route, zmq::message_t& body)
+{
+    bool more = socket.get(zmq::sockopt::rcvmore) != 0;
+    bool delimited = false;
+    while (more && !delimited) {
+        zmq::message_t part;
+        (void)socket.recv(part, zmq::recv_flags::none);
+        more = socket.get(zmq::sockopt::rcvmore) != 0;
+        delimited = part.size() == 0;
+        route.push_back(std::move(part));
+    }
+    const bool whole = delimited && more;
+    if (whole) {
+        (void)socket.recv(body, zmq::recv_flags::none);
+        more = socket.get(zmq::sockopt::rcvmore) != 0;
+    }
+    for (zmq::message_t rest; more; more = socket.get(zmq::sockopt::rcvmore) != 0)
+        (void)socket.recv(rest, zmq::recv_flags::none);
+    return whole;
+}
+
 }   // namespace
 
 struct OrvelEyeTrackerController::FrameMessage {
@@ -277,7 +301,7 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
       _freetrack_table(std::move(freetrack_table)),
       _launch_methods(std::move(launch_methods)),
       _runtime_variants(std::move(runtime_variants)),
-      _reply_socket(_context, zmq::socket_type::rep),
+      _reply_socket(_context, zmq::socket_type::router),
       _wake_receiver(_context, zmq::socket_type::pair),
       _wake_sender(_context, zmq::socket_type::pair),
       _publish_socket(_context, zmq::socket_type::pub)
@@ -411,25 +435,51 @@ void OrvelEyeTrackerController::_write_contract()
     }
 }
 
-void OrvelEyeTrackerController::_remember_name(int32_t pid, const std::string& name)
+void OrvelEyeTrackerController::_remember_name(const std::string& connection, int32_t pid, const std::string& name)
 {
-    // The client library sends at most its limit; a peer's other names, and pids past the bound, are not kept for
-    // good.
-    if (name.size() > MAX_FRIENDLY_NAME_BYTES) {
-        _friendly_names.erase(pid);
+    // The client library sends at most its limit; a peer's other names are not kept, but the peer stays known as
+    // one of its pid's clients, so its pid names no one else to a connection that told nothing.
+    const std::string kept = name.size() > MAX_FRIENDLY_NAME_BYTES ? std::string() : name;
+    const auto same = [&](const NamedClient& a, const NamedClient& b) { return a.pid == b.pid && a.name == b.name; };
+    const auto told = std::find_if(_named_clients.begin(), _named_clients.end(), [&](const NamedClient& client) {
+        return client.connection == connection && client.pid == pid;
+    });
+    if (told != _named_clients.end()) {
+        told->name = kept;
         return;
     }
-    const auto [at, added] = _friendly_names.insert_or_assign(pid, name);
-    if (!added)
+    _named_clients.push_back(NamedClient{connection, pid, kept});
+    if (_named_clients.size() <= MAX_NAMED_CLIENTS)
         return;
-    _named_order.push_back(pid);
-    while (_named_order.size() > MAX_NAMED_CLIENTS) {
-        _friendly_names.erase(_named_order.front());
-        _named_order.pop_front();
-    }
+    // A game that reconnects again and again names itself anew on each connection: its older connections go
+    // before the first named client, so it pushes no other game out.
+    auto gone = std::find_if(_named_clients.begin(), _named_clients.end(), [&](const NamedClient& client) {
+        return std::count_if(_named_clients.begin(), _named_clients.end(),
+                             [&](const NamedClient& other) { return same(client, other); })
+               > 1;
+    });
+    _named_clients.erase(gone != _named_clients.end() ? gone : _named_clients.begin());
 }
 
-void OrvelEyeTrackerController::_answer(const ser::Request& request, ser::Response& response)
+// The name the asking connection told under this pid; for a connection that told none, the pid's name only when
+// every connection that named itself under that pid told the same: shared pids give no name rather than another's.
+std::string OrvelEyeTrackerController::_name_of(const std::string& connection, int32_t pid) const
+{
+    const NamedClient* same_pid = nullptr;
+    bool ambiguous = false;
+    for (const NamedClient& client : _named_clients) {
+        if (client.pid != pid)
+            continue;
+        if (client.connection == connection)
+            return client.name;
+        ambiguous = ambiguous || (same_pid != nullptr && same_pid->name != client.name);
+        same_pid = &client;
+    }
+    return same_pid != nullptr && !ambiguous ? same_pid->name : std::string();
+}
+
+void OrvelEyeTrackerController::_answer(const std::string& connection, const ser::Request& request,
+                                        ser::Response& response)
 {
     response.set_type(request.type());
     response.mutable_client()->set_pid(request.client().pid());
@@ -439,7 +489,7 @@ void OrvelEyeTrackerController::_answer(const ser::Request& request, ser::Respon
     };
     switch (request.type()) {
     case ser::RequestType_HANDSHAKING:
-        _remember_name(request.client().pid(), request.handshake().friendly_name());
+        _remember_name(connection, request.client().pid(), request.handshake().friendly_name());
         if (request.handshake().has_viewport_geometry() && _viewport)
             _viewport(viewport_of(request.handshake().viewport_geometry()));
         response.mutable_handshake()->set_authorized(true);
@@ -452,8 +502,7 @@ void OrvelEyeTrackerController::_answer(const ser::Request& request, ser::Respon
         response.set_status(ser::ResponseStatus_OK);
         break;
     case ser::RequestType_START_TRACKING_AND_API: {
-        const auto name = _friendly_names.find(request.client().pid());
-        const bool started = _auto_start && _auto_start(name == _friendly_names.end() ? std::string() : name->second);
+        const bool started = _auto_start && _auto_start(_name_of(connection, request.client().pid()));
         response.set_status(started ? ser::ResponseStatus_OK : ser::ResponseStatus_FAILED);
         break;
     }
@@ -499,6 +548,7 @@ void OrvelEyeTrackerController::_serve_requests()
     pthread_setname_np(pthread_self(), "orv-comms1");
     ser::Request request;
     ser::Response response;
+    std::vector<zmq::message_t> route;   // the request's route back, its connection first
     // Requests the transport took in before a stop are answered too: a client whose request is never answered
     // waits out its whole reply time-out before it looks for the next server.
     std::optional<std::chrono::steady_clock::time_point> drain_end;
@@ -513,11 +563,15 @@ void OrvelEyeTrackerController::_serve_requests()
         try {
             if (!drain_end && !_wait_for_request_or_wake())
                 continue;
-            if (!_reply_socket.recv(frame, drain_end ? zmq::recv_flags::none : zmq::recv_flags::dontwait)) {
+            route.clear();
+            route.emplace_back();
+            if (!_reply_socket.recv(route.back(), drain_end ? zmq::recv_flags::none : zmq::recv_flags::dontwait)) {
                 if (drain_end)
                     break;
                 continue;
             }
+            if (!_read_rest_of_request(_reply_socket, route, frame))
+                continue;
         } catch (const zmq::error_t& error) {
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: receive failed: %s", error.what());
             continue;
@@ -527,9 +581,10 @@ void OrvelEyeTrackerController::_serve_requests()
             response.set_status(ser::ResponseStatus_NOT_YET_IMPLEMENTED);
         } else {
             try {
-                _answer(request, response);
+                _answer(std::string(static_cast<const char*>(route.front().data()), route.front().size()), request,
+                        response);
             } catch (const std::exception& error) {
-                // A REP socket must always answer; a failing callback becomes FAILED.
+                // Every request taken is answered; a failing callback becomes FAILED.
                 ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: request callback failed: %s", error.what());
                 response.clear_payload();
                 response.set_status(ser::ResponseStatus_FAILED);
@@ -541,6 +596,8 @@ void OrvelEyeTrackerController::_serve_requests()
         }
         const std::string bytes = response.SerializeAsString();
         try {
+            for (const zmq::message_t& part : route)
+                _reply_socket.send(zmq::const_buffer(part.data(), part.size()), zmq::send_flags::sndmore);
             _reply_socket.send(zmq::buffer(bytes), zmq::send_flags::none);
         } catch (const zmq::error_t& error) {
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: reply failed: %s", error.what());

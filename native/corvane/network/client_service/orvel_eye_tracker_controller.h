@@ -3,7 +3,6 @@
 #include <functional>
 #include <deque>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <sys/types.h>
 #include <mutex>
@@ -24,10 +23,11 @@ class Update;
 
 namespace corvane::network {
 
-// Serves the client runtime library: a REP socket on the request endpoint and a PUB socket on the tracking
-// endpoint, each also on 127.0.0.1 with a system port as the alternative, both CurveZMQ servers (REP with the
-// provisioned key pair, PUB with a pair made for this run), and the SDK contract file naming them, written in the
-// contract folder: the user folder, where games look, even when the endpoints lie elsewhere.
+// Serves the client runtime library: a ROUTER socket on the request endpoint, answering each request as a REP socket
+// would, and a PUB socket on the tracking endpoint, each also on 127.0.0.1 with a system port as the alternative,
+// both CurveZMQ servers (ROUTER with the provisioned key pair, PUB with a pair made for this run), and the SDK
+// contract file naming them, written in the contract folder: the user folder, where games look, even when the
+// endpoints lie elsewhere.
 // Only this user's processes are served: a connection from another account to any of the four endpoints (the
 // loopback ports are open to every account) is closed at its accept, one log line for each run of them. The account
 // is the one the kernel names for the peer's socket, so a process of this user in a container is this user's; a
@@ -63,7 +63,8 @@ public:
     OrvelEyeTrackerController& operator=(const OrvelEyeTrackerController&) = delete;
 
     // What a peer's messages may hold: the longest request taken, the longest client name kept (the client
-    // library's own limit), and the clients whose names are kept (the first named go first).
+    // library's own limit), and the clients whose names are kept (a reconnecting game's older connections go
+    // first, then the first named).
     static constexpr int64_t MAX_REQUEST_BYTES = 64 * 1024;
     static constexpr std::size_t MAX_FRIENDLY_NAME_BYTES = 200;
     static constexpr std::size_t MAX_NAMED_CLIENTS = 256;
@@ -98,8 +99,10 @@ private:
     bool _wait_for_request_or_wake();   // request thread; true when a request is waiting
     template <typename Option>
     void _set_reply_socket_option(Option option, int value);   // request thread; logs a failure
-    void _answer(const serialization::Request& request, serialization::Response& response);
-    void _remember_name(int32_t pid, const std::string& name);
+    void _answer(const std::string& connection, const serialization::Request& request,
+                 serialization::Response& response);
+    void _remember_name(const std::string& connection, int32_t pid, const std::string& name);
+    std::string _name_of(const std::string& connection, int32_t pid) const;
     bool _publish(const serialization::Update& update);
 
     const std::string _request_path;    // without "ipc://"
@@ -120,8 +123,14 @@ private:
     std::vector<SdkLaunchMethod> _launch_methods;
     std::vector<SdkRuntimeVariant> _runtime_variants;
 
-    std::map<int32_t, std::string> _friendly_names;   // by pid; request thread only
-    std::deque<int32_t> _named_order;                 // its pids, the first named first; request thread only
+    // What each connection told in its handshakes, by the ROUTER's routing id and the pid: games in containers of
+    // their own share small pids. The first named first; request thread only.
+    struct NamedClient {
+        std::string connection;
+        int32_t pid = 0;
+        std::string name;
+    };
+    std::deque<NamedClient> _named_clients;
 
     // The endpoints kept to this user's peers, let go when it goes: before the context, so only once the transport
     // has ended.

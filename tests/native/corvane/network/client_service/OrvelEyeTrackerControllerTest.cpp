@@ -277,8 +277,9 @@ namespace {
 class RawRequester
 {
 public:
-    RawRequester(zmq::context_t& context, const std::string& endpoint, int reply_wait_ms = 5000)
-        : _socket(context, zmq::socket_type::req)
+    RawRequester(zmq::context_t& context, const std::string& endpoint, int reply_wait_ms = 5000,
+                 zmq::socket_type type = zmq::socket_type::req)
+        : _socket(context, type)
     {
         auto text = [](const std::vector<uint8_t>& key) { return std::string(key.begin(), key.end()); };
         _socket.set(zmq::sockopt::rcvtimeo, reply_wait_ms);
@@ -305,6 +306,25 @@ public:
         _socket.send(zmq::buffer(request.SerializeAsString()), zmq::send_flags::none);
     }
     void send_bytes(const std::string& bytes) { _socket.send(zmq::buffer(bytes), zmq::send_flags::none); }
+    void send_parts(const std::vector<std::string>& parts)
+    {
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const auto more = i + 1 < parts.size() ? zmq::send_flags::sndmore : zmq::send_flags::none;
+            _socket.send(zmq::buffer(parts[i]), more);
+        }
+    }
+    // The parts of the next message; none when no message came.
+    std::vector<std::string> reply_parts()
+    {
+        std::vector<std::string> parts;
+        zmq::message_t part;
+        while (_socket.recv(part, zmq::recv_flags::none)) {
+            parts.push_back(part.to_string());
+            if (!part.more())
+                break;
+        }
+        return parts;
+    }
     // The stream's server key from a handshake's reply; none when no reply came.
     std::optional<std::string> stream_key()
     {
@@ -433,6 +453,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerSharedPidTest, ::testin
     SharedPidCase{"AnUnnamedConnectionBesideTwoGamesOfOneName",
                   {{Step::Handshake, 0, "Game"}, {Step::Handshake, 1, "Game"}, {Step::Start, 2}}, {"Game"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A peer that frames its requests itself: a message without the empty part that ends the route back goes unanswered,
+// as REP leaves it; a request after one gets the route back and one answer, for its first body part.
+TEST_F(OrvelEyeTrackerControllerTest, APeerFramingItsOwnRequestsIsAnsweredOnItsRouteBack)
+{
+    start_controller();
+    const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
+    zmq::context_t context;
+    RawRequester dealer(context, request_endpoint, 1000, zmq::socket_type::dealer);
+    corvane::serialization::Request request;
+    request.set_type(corvane::serialization::RequestType_START_TRACKING_AND_API);
+    request.mutable_client()->set_pid(41);
+    dealer.send_parts({request.SerializeAsString()});
+    request.mutable_client()->set_pid(42);
+    dealer.send_parts({"hop", "", request.SerializeAsString(), "trailing part"});
+    const std::vector<std::string> reply = dealer.reply_parts();
+    ASSERT_EQ(reply.size(), 3u);
+    EXPECT_EQ(reply[0], "hop");
+    EXPECT_EQ(reply[1], "");
+    corvane::serialization::Response response;
+    ASSERT_TRUE(response.ParseFromString(reply[2]));
+    EXPECT_EQ(response.client().pid(), 42);
+    EXPECT_TRUE(dealer.reply_parts().empty());
+
+    RawRequester requester(context, request_endpoint);
+    requester.send(corvane::serialization::RequestType_HEARTBEAT, 7);
+    EXPECT_EQ(requester.reply_pid(), 7);
+}
 
 // A game that keeps reconnecting, each time on a new connection, does not push out the name of one that stays.
 TEST_F(OrvelEyeTrackerControllerTest, AGameReconnectingOverAndOverKeepsTheOthersNames)
