@@ -53,11 +53,19 @@ TrayWidget::~TrayWidget()
 {
     // QWidget's destructor moves the focus off the children it destroys, after this part is gone.
     disconnect(qApp, &QApplication::focusChanged, this, &TrayWidget::_onApplicationFocusChanged);
+    _activateAtAPress(false);
 }
 
 void TrayWidget::show()
 {
+    _shown_unasked = false;
     QDialog::show();   // the steps after showing run from setVisible
+}
+
+void TrayWidget::showUnasked()
+{
+    _shown_unasked = true;
+    QDialog::show();
 }
 
 void TrayWidget::setVisible(bool visible)
@@ -70,7 +78,14 @@ void TrayWidget::setVisible(bool visible)
         return;
     _reposition();
     raise();
-    activateWindow();
+    // The window manager has no say over this window: an activation moves the keyboard at once, from whatever
+    // the user is typing into.
+    if (std::exchange(_shown_unasked, false) && x11_window_state::another_program_is_active()) {
+        Logger::logd("TrayWidget: shown and raised; another program's window is active and keeps the focus");
+        _activateAtAPress(true);
+    } else {
+        activateWindow();
+    }
     setFocus(Qt::ActiveWindowFocusReason);
     _trackPrimaryScreen();
 }
@@ -126,6 +141,18 @@ void TrayWidget::setPen(Qt::PenStyle pen_style)
 void TrayWidget::setSignalFocusOut(bool value)
 {
     _signal_focus_out = value;
+}
+
+void TrayWidget::_activateAtAPress(bool activate)
+{
+    if (activate == _activate_at_a_press)
+        return;
+    _activate_at_a_press = activate;
+    // The press goes to the widget under the pointer, not to the popup: only the application sees them all.
+    if (activate)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
 }
 
 void TrayWidget::_watchPressesElsewhere(bool watch)
@@ -212,6 +239,15 @@ bool TrayWidget::eventFilter(QObject* source, QEvent* event)
     // buttons or boxes is no loss, or only its first answer could ever be reached.
     if (event->type() == QEvent::FocusOut && source == this && !_isInside(QApplication::focusWidget()))
         _onFocusLost();
+    if (_activate_at_a_press) {
+        const auto* widget = qobject_cast<const QWidget*>(source);
+        if (event->type() == QEvent::MouseButtonPress && widget != nullptr && widget->window() == this) {
+            _activateAtAPress(false);
+            activateWindow();
+        } else if ((event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate) && source == this) {
+            _activateAtAPress(false);
+        }
+    }
     if (event->type() == QEvent::WindowActivate && source == this) {
         _focus_take_back_due = x11_extensions::application_connection() != nullptr
             && x11_window_state::in_wayland_session();

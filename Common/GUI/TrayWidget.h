@@ -37,6 +37,8 @@ public:
     ~TrayWidget() override;
 
     void show();
+    // A show the user did not ask for: raised, but the active window of another program keeps the keyboard.
+    void showUnasked();
     void deleteLater();
     void setPen(const QPen& pen);
     void setPen(Qt::PenStyle pen_style);
@@ -91,6 +93,7 @@ private:
     void _trackPrimaryScreen();
     void _dropPrimaryScreen(bool warn_when_vanished);
     void _watchPressesElsewhere(bool watch);
+    void _activateAtAPress(bool activate);
     bool _focusLossIsThisSurfaces() const;
     // On XWayland: the first loss after an activation that left the X focus on no window.
     bool _focusTakenBack();
@@ -102,6 +105,9 @@ private:
     QPointer<QScreen> _primary_qt_screen;
     bool _has_primary_qt_screen = false;
     bool _signal_focus_out = true;
+    bool _shown_unasked = false;   // for the show under way, which a pending hide may hold
+    // Shown without the keyboard: Qt activates no window the window manager does not manage at a click in it.
+    bool _activate_at_a_press = false;
     bool _bound_position_to_taskbar = false;
     QSystemTrayIcon* _tray_icon = nullptr;
     // Kept for subclasses; nothing paints with them.

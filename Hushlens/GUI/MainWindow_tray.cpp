@@ -215,7 +215,8 @@ void MainWindow::_showTrayMenuUnlessATrayCame()
         Logger::logi(
             QString("MainWindow: no system tray came up in %1 s; showing the quick-access window").arg(wait_sec));
     }
-    tray_menu->show();
+    // Nobody asked for it: the user may be typing elsewhere by now, as at a login.
+    tray_menu->showUnasked();
 }
 
 TrayMenu* MainWindow::_trayMenu()

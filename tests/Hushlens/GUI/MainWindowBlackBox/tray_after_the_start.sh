@@ -2,9 +2,10 @@
 # Under xvfb-run and orvel_desktop_session: a signed-in user's start hidden in the tray (--minimized, as at a login),
 # on a desktop whose panel (xfce4-panel's tray, along the top) comes up after the program found no tray. "within": the
 # panel comes while the start waits for a tray, so no window shows and the icon opens the quick-access window by the
-# tray. "after": it comes once the wait has shown the quick-access window, which then hides at a click into another
-# program's window, and the key typed next goes there. "restart": the panel is there at the start, ends and comes
-# back (a panel restarted, or one that crashed), and the icon in the new panel opens the quick-access window by it.
+# tray. "after": it comes once the wait has shown the quick-access window, which left the keyboard with another
+# program's window the user stayed in; the window then goes into the tray, and the key typed next goes to the other.
+# "restart": the panel is there at the start, ends and comes back (a panel restarted, or one that crashed), and the
+# icon in the new panel opens the quick-access window by it.
 # "hung": a frozen panel holds the tray from before the start and never takes the icon in, so the wait ends on the
 # quick-access window all the same; the frozen panel then ends and a working one takes the icon in, and the window
 # hides at a click into another program's window. "hung-during-start": the frozen panel comes while the program
@@ -138,6 +139,7 @@ fi
 if [ "$moment" = "after" ]; then
     wait_for_line "MainWindow: no system tray came up in 5 s; showing the quick-access window" "$folder/log.txt" \
         || fail "the start without a tray showed no quick-access window"
+    quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200 1000) || fail "no quick-access window"
 fi
 if [ "$moment" != "restart" ]; then
     start_tray_panel || exit 1
@@ -167,14 +169,16 @@ if [ "$moment" != "after" ]; then
     icon_x=$(($1 + $3 / 2))
     xdotool mousemove $icon_x $(($2 + $4 / 2)) click 1
 fi
-if quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200 1000); then
+if [ "$moment" = "after" ]; then
+    # A tray's popup left while the user is in another program would be hidden by now.
+    [ -n "${quick:-}" ] && { gone "$quick" || fail "the quick-access window stays open once the tray holds the icon"; }
+    key_reached_the_other x || fail "the key typed once the tray came did not reach the other program"
+elif quick=$(window_where larger_named "Orvel Eye Zevarez" 200 200 1000); then
     set -- $(geometry_of "$quick")
     echo "quick-access window at $1,$2 ${3}x$4"
-    if [ "$moment" != "after" ]; then
-        # Below the icon, wherever the panel put it, and off the panel.
-        [ "$1" -le "$icon_x" ] && [ $(($1 + $3)) -ge "$icon_x" ] || fail "the quick-access window is not by the icon"
-        [ "$2" -ge "$(panel_edge top)" ] || fail "the quick-access window covers the panel"
-    fi
+    # Below the icon, wherever the panel put it, and off the panel.
+    [ "$1" -le "$icon_x" ] && [ $(($1 + $3)) -ge "$icon_x" ] || fail "the quick-access window is not by the icon"
+    [ "$2" -ge "$(panel_edge top)" ] || fail "the quick-access window covers the panel"
     xdotool mousemove 1000 500 click 1
     gone "$quick" || fail "the quick-access window stays open after a click into another program's window"
     key_reached_the_other x || fail "the key typed after the click did not reach the window clicked"
