@@ -36,6 +36,7 @@
 #include "Common/Utils/OS/single_instance_channel.h"
 #include "Common/Utils/OS/single_instance_holder.h"
 #include "tests/support/OtherAccountSocket.h"
+#include "tests/support/OtherPidNamespace.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -1170,6 +1171,92 @@ TEST_F(AppInstanceCheckerTest, AStoppedHoldersUntakenRequestFailsTheFollowingAct
               std::string::npos)
         << *application.activation_failure();
 }
+
+// ---- a start in a pid namespace of its own ----
+
+namespace {
+
+// A start of this user folder inside a sandbox that has a pid namespace of its own (a game's runtime container),
+// beside a holder outside it: what it answers, "running"/"free" and "shown"/the failure.
+std::optional<orvel_test::OtherPidNamespaceResult> start_in_another_pid_namespace(orvel_test::ProcView proc)
+{
+    return orvel_test::run_in_another_pid_namespace(proc, [](int out) {
+        const AppInstanceChecker second("a", "b", WINDOW);
+        const bool running = second.instance_already_running();
+        std::string text = running ? "running" : "free";
+        if (running) {
+            text += second.try_activate_main_window_in_already_running_instance()
+                ? " shown"
+                : " not shown: " + second.activation_failure().value_or("");
+        }
+        return ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1;
+    });
+}
+
+}   // namespace
+
+// There the holder's connection names no pid, and its record's pid is another namespace's: the holder that answers
+// is reached at once, and gets the one show request.
+struct OutOfSightHolderCase {
+    const char* name;
+    orvel_test::ProcView proc;
+    bool recorded;   // the holder recorded its pid and channel
+};
+class AppInstanceCheckerOutOfSightHolderTest : public AppInstanceCheckerTest,
+                                               public ::testing::WithParamInterface<OutOfSightHolderCase> {};
+
+TEST_P(AppInstanceCheckerOutOfSightHolderTest, GetsTheOneShowRequestAtOnce)
+{
+    const SingleInstanceLock holder(*single_instance_lock_path(WINDOW));
+    ASSERT_EQ(holder.state(), SingleInstanceLock::State::Held);
+    TakenConnections taken(bind_channel(4), 2);
+    if (GetParam().recorded) {
+        const SingleInstanceChannel at{SingleInstanceChannel::Kind::File, channel().string()};
+        ASSERT_EQ(write_single_instance_holder(WINDOW, {::getpid(), at}), std::nullopt);
+    }
+    const auto started = Clock::now();
+    const std::optional<orvel_test::OtherPidNamespaceResult> second = start_in_another_pid_namespace(GetParam().proc);
+    const auto waited = Clock::now() - started;
+    ::shutdown(_fds.back(), SHUT_RDWR);   // no second connection comes
+    if (!second)
+        GTEST_SKIP() << "no pid namespace for this account";
+    EXPECT_EQ(second->status, 0);
+    EXPECT_EQ(second->out, "running shown");
+    EXPECT_LT(waited, std::chrono::milliseconds(AppInstanceChecker::CLAIM_WAIT_MS / 4));
+    EXPECT_EQ(taken.sent(), (std::vector<std::string>{"show"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerOutOfSightHolderTest, ::testing::Values(
+    OutOfSightHolderCase{"RecordedWithItsOwnProc", orvel_test::ProcView::Own, true},
+    OutOfSightHolderCase{"RecordedWithTheOuterProc", orvel_test::ProcView::Outer, true},
+    OutOfSightHolderCase{"UnrecordedWithItsOwnProc", orvel_test::ProcView::Own, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A holder outside that has ended while its socket lives on is no answer there either: the start claims and runs.
+class AppInstanceCheckerEndedOutOfSightHolderTest : public AppInstanceCheckerTest,
+                                                    public ::testing::WithParamInterface<orvel_test::ProcView> {};
+
+TEST_P(AppInstanceCheckerEndedOutOfSightHolderTest, LetsTheStartRun)
+{
+    const fs::path aside = home() / "run" / "held";
+    const KeptSocket kept(aside);
+    ASSERT_GE(kept.fd(), 0);
+    SilentHolder holder(WINDOW, Listens::AndTakesNothing, {}, kept.fd());
+    ASSERT_TRUE(holder.holds());
+    fs::rename(aside, channel());
+    const SingleInstanceChannel at{SingleInstanceChannel::Kind::File, channel().string()};
+    ASSERT_EQ(write_single_instance_holder(WINDOW, {holder.pid(), at}), std::nullopt);
+    holder.end();
+    const std::optional<orvel_test::OtherPidNamespaceResult> second = start_in_another_pid_namespace(GetParam());
+    if (!second)
+        GTEST_SKIP() << "no pid namespace for this account";
+    EXPECT_EQ(second->status, 0);
+    EXPECT_EQ(second->out, "free");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppInstanceCheckerEndedOutOfSightHolderTest,
+    ::testing::Values(orvel_test::ProcView::Own, orvel_test::ProcView::Outer),
+    [](const auto& info) { return std::string(info.param == orvel_test::ProcView::Own ? "ItsOwnProc" : "TheOuterProc"); });
 
 // ---- names another account has bound ----
 

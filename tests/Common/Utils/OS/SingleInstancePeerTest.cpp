@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/single_instance_peer.h"
+#include "tests/support/OtherPidNamespace.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -236,3 +237,56 @@ TEST_F(SingleInstancePeerTest, TheEndFdBecomesReadableWhenTheListenerEnds)
     ::waitpid(child, nullptr, 0);
     EXPECT_EQ(::poll(&entry, 1, 0), 1);
 }
+
+// A start inside a sandbox with a pid namespace of its own connects to a listener outside it: the system gives no
+// pid for it there, and only its pidfd tells whether it has ended. Where the system has no pidfd for a peer, the
+// listener counts as running, never as ended.
+struct OutOfSightListenerCase {
+    const char* name;
+    bool ended;   // reaped before the connection, its socket kept open here
+};
+class SingleInstanceOutOfSightListenerTest : public SingleInstancePeerTest,
+                                             public ::testing::WithParamInterface<OutOfSightListenerCase> {};
+
+TEST_P(SingleInstanceOutOfSightListenerTest, IsJudgedByItsConnection)
+{
+    const pid_t child = listen_in_child();
+    ASSERT_GT(child, 0);
+    if (GetParam().ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    const std::optional<orvel_test::OtherPidNamespaceResult> seen = orvel_test::run_in_another_pid_namespace(
+        orvel_test::ProcView::Own, [this](int out) {
+            const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (::connect(client, reinterpret_cast<const sockaddr*>(&_address), sizeof _address) != 0)
+                return 1;
+            // What the system gives: the listener's pidfd, word that it is gone, or no such option.
+            int pidfd = -1;
+            socklen_t size = sizeof pidfd;
+            const bool has_pidfd = ::getsockopt(client, SOL_SOCKET, 77, &pidfd, &size) == 0;
+            const char* gives = has_pidfd ? "pidfd" : errno == ESRCH ? "gone" : "nothing";
+            if (has_pidfd)
+                ::close(pidfd);
+            const SingleInstancePeer peer = SingleInstancePeer::of_connection(client);
+            const std::string text = std::string(gives) + " " + std::to_string(peer.pid()) + " "
+                + std::to_string(static_cast<int>(peer.state())) + " " + (peer.end_fd() >= 0 ? "fd" : "nofd");
+            return ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1;
+        });
+    if (!GetParam().ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    if (!seen)
+        GTEST_SKIP() << "no pid namespace for this account";
+    ASSERT_EQ(seen->status, 0);
+    const std::string gives = seen->out.substr(0, seen->out.find(' '));
+    const State state = gives == "gone" || (gives == "pidfd" && GetParam().ended) ? State::Ended : State::Runs;
+    EXPECT_EQ(seen->out, gives + " 0 " + std::to_string(static_cast<int>(state)) + " "
+                             + (gives == "pidfd" ? "fd" : "nofd"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleInstanceOutOfSightListenerTest, ::testing::Values(
+    OutOfSightListenerCase{"ThatRuns", false},
+    OutOfSightListenerCase{"ThatHasEnded", true}),
+    [](const auto& info) { return std::string(info.param.name); });
