@@ -263,5 +263,49 @@ TEST_F(MainWindowSquattedNameTest, TheStartRunsAtTheNextNameAndSaysWhoseTheNameI
     EXPECT_EQ(end_with(second, SIGTERM), 0) << log();
 }
 
+// A second start inside a sandbox with a pid namespace of its own (as a game's runtime container starts one), the home
+// and the runtime folder shared: it sees no pid of the instance outside, which is shown once all the same, and the
+// start ends with status 0 at once, not after the wait for a holder that does not answer.
+class MainWindowPidNamespaceTest : public MainWindowStartPairTest {};
+
+TEST_P(MainWindowPidNamespaceTest, TheInstanceOutsideIsShownOnceAndTheStartEndsWithStatusZero)
+{
+    const std::vector<std::string> sandbox = {"--dev-bind", "/", "/", "--proc", "/proc", "--unshare-pid",
+                                              "--die-with-parent"};
+    std::vector<std::string> trial = sandbox;
+    trial.push_back("true");
+    if (!fs::exists("/usr/bin/bwrap") || run_child("/usr/bin/bwrap", trial).exit_code != 0)
+        GTEST_SKIP() << "bwrap cannot give this account a pid namespace";
+    const EnvironmentChanges changes = environment(home(), runtime_folder(GetParam().first_runtime));
+    const pid_t first = start(changes);
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(wait_for_text_of_program((user_folder() / "log.txt").string(), "UI watchdog started", first)) << log();
+    const std::string shown = "showing active window";
+    const std::size_t before = occurrences(log(), shown);
+
+    std::vector<std::string> arguments = sandbox;
+    arguments.push_back(ORVEL_PROGRAM);
+    ChildOptions options;
+    options.environment = changes;
+    const auto started = std::chrono::steady_clock::now();
+    const ChildResult second = run_child("/usr/bin/bwrap", arguments, options);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(second.exit_code, 0) << second.err << log();
+    EXPECT_LT(took, 15s) << "the start waited as for a holder that does not answer";
+    // The window comes up a moment after the request; a second request would come within as long again.
+    const auto until = std::chrono::steady_clock::now() + load_scaled(10s);
+    while (occurrences(log(), shown) == before && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);   // polling the log
+    std::this_thread::sleep_for(1500ms);
+    EXPECT_EQ(occurrences(log(), shown), before + 1) << log();
+    EXPECT_EQ(occurrences(log(), "App.run start"), 1u) << log();
+    EXPECT_EQ(end_with(first, SIGTERM), 0) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowPidNamespaceTest, ::testing::Values(
+    StartPairCase{"WithARuntimeFolder", false, 0ms, "run", "run"},
+    StartPairCase{"WithoutARuntimeFolder", false, 0ms, std::nullopt, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace
 }   // namespace orvel_test
