@@ -293,7 +293,9 @@ ShowResult _show_at(const SingleInstanceChannel& channel, const SingleInstancePe
         return {ShowOutcome::NoAnswer, {}};
     }
     const SingleInstancePeer connected = SingleInstancePeer::of_connection(socket.fd());
-    const SingleInstancePeer& listener = connected.pid() > 0 ? connected : recorded;
+    // One that the connection names beyond this pid namespace is judged by its connection alone: the record's pid is
+    // another namespace's, and this /proc does not have it.
+    const SingleInstancePeer& listener = connected.told() ? connected : recorded;
     // Its socket outlives its process for a while (a large one takes time to exit): that connection is nobody's.
     if (_ended(listener))
         return {ShowOutcome::NoAnswer, {}};

@@ -106,11 +106,13 @@ std::optional<ProcessStat> read_process_stat(pid_t pid)
 
 }   // namespace
 
-SingleInstancePeer::SingleInstancePeer(pid_t pid, std::optional<unsigned long long> start_ticks, bool ended, int pidfd)
+SingleInstancePeer::SingleInstancePeer(pid_t pid, std::optional<unsigned long long> start_ticks, bool ended, int pidfd,
+                                       bool out_of_sight)
     : _pid(pid)
     , _start_ticks(start_ticks)
     , _ended(ended)
     , _pidfd(pidfd)
+    , _out_of_sight(out_of_sight)
 {
 }
 
@@ -125,6 +127,7 @@ SingleInstancePeer::SingleInstancePeer(SingleInstancePeer&& other) noexcept
     , _start_ticks(other._start_ticks)
     , _ended(other._ended)
     , _pidfd(std::exchange(other._pidfd, -1))
+    , _out_of_sight(other._out_of_sight)
 {
 }
 
@@ -137,6 +140,7 @@ SingleInstancePeer& SingleInstancePeer::operator=(SingleInstancePeer&& other) no
         _start_ticks = other._start_ticks;
         _ended = other._ended;
         _pidfd = std::exchange(other._pidfd, -1);
+        _out_of_sight = other._out_of_sight;
     }
     return *this;
 }
@@ -146,13 +150,21 @@ SingleInstancePeer SingleInstancePeer::of_connection(int fd)
 #if defined(__linux__)
     ucred peer {};
     socklen_t size = sizeof peer;
-    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer || peer.pid <= 0)
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || size != sizeof peer || peer.pid < 0)
         return {};
     // The system's own handle of the listener's process is immune to a reused pid; it is refused once that
     // process has been reaped.
     int pidfd = -1;
     socklen_t pidfd_size = sizeof pidfd;
-    if (::getsockopt(fd, SOL_SOCKET, PEER_PIDFD_OPTION, &pidfd, &pidfd_size) != 0) {
+    const bool has_pidfd = ::getsockopt(fd, SOL_SOCKET, PEER_PIDFD_OPTION, &pidfd, &pidfd_size) == 0;
+    // Pid 0: it runs in a namespace this one cannot see into (a sandbox's second start beside the host's
+    // instance), so neither its pid nor /proc can tell of it, while the handle still can.
+    if (peer.pid == 0) {
+        if (!has_pidfd && errno == ESRCH)
+            return {0, std::nullopt, true, -1, true};
+        return out_of_sight(has_pidfd ? pidfd : -1);
+    }
+    if (!has_pidfd) {
         if (errno == ESRCH)
             return {peer.pid, std::nullopt, true, -1};
         pidfd = _pidfd_open(peer.pid);
@@ -173,6 +185,16 @@ SingleInstancePeer SingleInstancePeer::of_connection(int fd)
     (void)fd;
     return {};
 #endif
+}
+
+SingleInstancePeer SingleInstancePeer::out_of_sight(int pidfd)
+{
+#if defined(__linux__)
+    const bool ended = pidfd >= 0 && _readable_now(pidfd);
+#else
+    const bool ended = false;
+#endif
+    return {0, std::nullopt, ended, pidfd, true};
 }
 
 SingleInstancePeer SingleInstancePeer::recorded(pid_t pid, const timespec& written)
@@ -206,13 +228,13 @@ SingleInstancePeer SingleInstancePeer::recorded(pid_t pid, const timespec& writt
 
 SingleInstancePeer::State SingleInstancePeer::state() const
 {
-    if (_pid <= 0)
-        return State::Runs;
     if (_ended)
         return State::Ended;
 #if defined(__linux__)
     if (_pidfd >= 0 && _readable_now(_pidfd))
         return State::Ended;
+    if (_pid <= 0)
+        return State::Runs;
     const std::optional<ProcessStat> stat = read_process_stat(_pid);
     if (!stat)
         return State::Ended;
@@ -224,6 +246,8 @@ SingleInstancePeer::State SingleInstancePeer::state() const
         return State::Ended;
     return stat->state == 'T' || stat->state == 't' ? State::Stopped : State::Runs;
 #else
+    if (_pid <= 0)
+        return State::Runs;
     return _exists(_pid) ? State::Runs : State::Ended;
 #endif
 }

@@ -7,8 +7,9 @@
 // The process at the other end of a single-instance hand-over, pinned to the one that was there when it was first
 // seen: a pid names another process once the first has ended and been reaped, so every later look compares the
 // process's start time with the one first seen, and a pidfd follows the process itself where the system gives one.
-// Linux reads all of this from /proc; elsewhere only the pid is known, and a process that exists runs. Not
-// thread-safe; one owner.
+// Linux reads all of this from /proc; elsewhere only the pid is known, and a process that exists runs. A listener
+// outside this process's pid namespace has no pid here: only its pidfd can tell its end, and without one it counts
+// as running. Not thread-safe; one owner.
 class SingleInstancePeer
 {
 public:
@@ -34,15 +35,21 @@ public:
 
     // 0 where the system does not say.
     pid_t pid() const { return _pid; }
+    // The connection named its listener: by its pid, or as one whose pid this namespace cannot see.
+    bool told() const { return _pid > 0 || _out_of_sight; }
     State state() const;
     // Readable once the process has ended (a pidfd), for a poll beside its connection; -1 where there is none.
     int end_fd() const { return _pidfd; }
 
 private:
-    SingleInstancePeer(pid_t pid, std::optional<unsigned long long> start_ticks, bool ended, int pidfd);
+    // A listener that the system says runs outside this pid namespace, followed by `pidfd` (owned; -1: none).
+    static SingleInstancePeer out_of_sight(int pidfd);
+    SingleInstancePeer(pid_t pid, std::optional<unsigned long long> start_ticks, bool ended, int pidfd,
+                       bool out_of_sight = false);
 
     pid_t _pid = 0;
     std::optional<unsigned long long> _start_ticks;   // /proc/<pid>/stat field 22 as first seen
     bool _ended = false;   // already when first seen
     int _pidfd = -1;   // owned
+    bool _out_of_sight = false;   // its pid is not visible in this namespace
 };
