@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -667,6 +669,63 @@ INSTANTIATE_TEST_SUITE_P(Paths, RunAtStartupLaunchPathTest, ::testing::Values(
     LaunchPathCase{"AppImageNotUtf8", "x\xffy", true, false},
     LaunchPathCase{"AppImageNotAscii", "jósef", true, true},
     LaunchPathCase{"AppImageOfAnotherProgram", "other", true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+// The program's file moved or removed while it runs, then the login choice saved: the entry names where the program
+// is now, and names no file that is gone. Each case runs in a link of this test program that moves itself, so the
+// test program's own file stays where ctest finds it.
+struct MovedProgramCase
+{
+    const char* name;
+    bool removed;   // else moved to another folder
+};
+
+class RunAtStartupMovedProgramTest : public RunAtStartupTest, public ::testing::WithParamInterface<MovedProgramCase>
+{
+};
+
+TEST_P(RunAtStartupMovedProgramTest, TheEntryFollowsTheProgramsFile)
+{
+    const MovedProgramCase& c = GetParam();
+    const char* child_report = std::getenv("ORVEL_TEST_MOVED_PROGRAM_REPORT");
+    if (child_report != nullptr) {
+        // The link this process runs from.
+        const fs::path self = fs::read_symlink("/proc/self/exe");
+        ASSERT_EQ(run_at_startup_launch_arguments(), QStringList{QString::fromStdString(self.string())});
+        if (c.removed)
+            fs::remove(self);
+        else
+            fs::rename(self, self.parent_path().parent_path() / "b" / self.filename());
+        const QStringList command = run_at_startup_launch_arguments();
+        std::ofstream(child_report) << command.join(u'\n').toStdString();
+        return;
+    }
+    fs::create_directories(home() / "a");
+    fs::create_directories(home() / "b");
+    const fs::path program = home() / "a" / "OrvelEyeTracker";
+    std::error_code linked;
+    fs::create_hard_link(fs::read_symlink("/proc/self/exe"), program, linked);
+    if (linked)
+        fs::copy_file(fs::read_symlink("/proc/self/exe"), program);
+    const fs::path report = home() / "report";
+    orvel_test::ChildOptions options;
+    options.environment["ORVEL_TEST_MOVED_PROGRAM_REPORT"] = report.string();
+    const std::string filter = std::string(::testing::UnitTest::GetInstance()->current_test_suite()->name()) + "." +
+                               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const orvel_test::ChildResult child = orvel_test::run_child(program.string(), {"--gtest_filter=" + filter}, options);
+    ASSERT_EQ(child.exit_code, 0) << child.out << child.err;
+    // One argument a line.
+    const std::string command = orvel_test::ScratchFolder::read_file(report);
+    if (c.removed)
+        EXPECT_EQ(command, "") << "no command names a file that is gone";
+    else
+        EXPECT_EQ(command, (home() / "b" / "OrvelEyeTracker").string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RunAtStartupMovedProgramTest, ::testing::Values(
+    MovedProgramCase{"Moved", false},
+    MovedProgramCase{"Removed", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
