@@ -371,8 +371,12 @@ QByteArray _executable_path_bytes()
     std::error_code error;
     const std::filesystem::path link = std::filesystem::read_symlink("/proc/self/exe", error);
     const QByteArray bytes = QByteArray::fromStdString(link.native());
-    if (!error && QFile::decodeName(bytes) == decoded)
+    // Qt keeps the path it found first: the kernel's follows a move, and names a removed file so.
+    struct stat info {};
+    if (!error && ::lstat(link.c_str(), &info) == 0)
         return bytes;
+    if (!error && bytes.endsWith(" (deleted)"))
+        return {};
 #endif
     return QFile::encodeName(decoded);
 }
@@ -608,7 +612,13 @@ QStringList run_at_startup_launch_arguments(const QStringList& environment)
     }
     if (appimage && !appimage->empty() && QDir::isAbsolutePath(QFile::decodeName(QByteArray::fromStdString(*appimage))))
         return run_at_startup_launch_arguments(QByteArray::fromStdString(*appimage), {});
-    return run_at_startup_launch_arguments(_executable_path_bytes(), environment);
+    const QByteArray program = _executable_path_bytes();
+    if (program.isEmpty()) {
+        Logger::loge("run_at_startup_launch_arguments: the program's file was removed while it runs; no login entry "
+                     "can start it");
+        return {};
+    }
+    return run_at_startup_launch_arguments(program, environment);
 }
 
 QStringList run_at_startup_launch_arguments(const QByteArray& program, const QStringList& environment)
