@@ -47,6 +47,7 @@ constexpr const char* POINTER = "usage: pointer_jump_probe";
 constexpr const char* SCREENS = "usage: screen_layout_probe";
 constexpr const char* INPUT = "usage: input_probe";
 constexpr const char* UPDATE = "usage: update_probe";
+constexpr const char* ORVEL = "usage: orvel_probe";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ToolBadArgumentTest, ::testing::Values(
@@ -94,6 +95,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadArgumentTest, ::testing::Values(
     BadArgumentCase{"InputInfiniteListening", INPUT_PROBE, {"listen", "--seconds", "inf"}, INPUT},
     BadArgumentCase{"InputBindingIdNoNumber", INPUT_PROBE,
                     {"listen", "--seconds", "1", "--bind", "x=keyboard:1"}, INPUT},
+    BadArgumentCase{"OrvelIndentNotANumber", ORVEL_PROBE, {"json-format", "--indent", "nan", "f.json"}, ORVEL},
+    BadArgumentCase{"OrvelIndentFraction", ORVEL_PROBE, {"json-format", "--indent", "2.5", "f.json"}, ORVEL},
+    BadArgumentCase{"OrvelWatchdogTimeoutNotANumber", ORVEL_PROBE,
+                    {"watchdog", "--timeout", "nan", "--block-ms", "0", "--run-ms", "0"}, ORVEL},
+    BadArgumentCase{"OrvelWatchdogZeroTimeout", ORVEL_PROBE,
+                    {"watchdog", "--timeout", "0", "--block-ms", "0", "--run-ms", "0"}, ORVEL},
+    BadArgumentCase{"OrvelWatchdogInfiniteRun", ORVEL_PROBE,
+                    {"watchdog", "--timeout", "1", "--block-ms", "0", "--run-ms", "inf"}, ORVEL},
+    BadArgumentCase{"OrvelWatchdogBlockTrailingWord", ORVEL_PROBE,
+                    {"watchdog", "--timeout", "1", "--block-ms", "5x", "--run-ms", "0"}, ORVEL},
+    BadArgumentCase{"OrvelUserAuthWaitTrailingWord", ORVEL_PROBE, {"user-auth", "--browser", "--wait-ms", "5x"}, ORVEL},
+    BadArgumentCase{"OrvelUserAuthNegativeCancel", ORVEL_PROBE,
+                    {"user-auth", "--browser", "--cancel-after-ms", "-1"}, ORVEL},
+    BadArgumentCase{"OrvelFreetrackGameNoNumber", ORVEL_PROBE, {"freetrack", "abc"}, ORVEL},
+    BadArgumentCase{"OrvelFreetrackGameHex", ORVEL_PROBE, {"freetrack", "0x4d"}, ORVEL},
+    BadArgumentCase{"OrvelGazeInfiniteRadius", ORVEL_PROBE,
+                    {"gaze-svg", "--p1", "1,2", "--p2", "3,4", "--radius", "inf"}, ORVEL},
+    BadArgumentCase{"OrvelGazePointNotANumber", ORVEL_PROBE, {"gaze-svg", "--p1", "nan,2", "--p2", "3,4"}, ORVEL},
+    BadArgumentCase{"OrvelGazeInfiniteScreen", ORVEL_PROBE,
+                    {"gaze-svg", "--p1", "1,2", "--p2", "3,4", "--screen", "infx100"}, ORVEL},
+    BadArgumentCase{"OrvelScopesSecondsNotANumber", ORVEL_PROBE, {"install-scopes", "--seconds", "nan", "refresh"},
+                    ORVEL},
+    BadArgumentCase{"OrvelMetadataInfiniteTimeout", ORVEL_PROBE,
+                    {"macos-metadata", "--timeout", "1e999", "--", "/bin/true"}, ORVEL},
+    BadArgumentCase{"OrvelMetadataTimeoutNoNumber", ORVEL_PROBE,
+                    {"macos-metadata", "--timeout", "soon", "--", "/bin/true"}, ORVEL},
+    BadArgumentCase{"OrvelWineTimeoutNotANumber", ORVEL_PROBE,
+                    {"wine", "reg", "--prefix", "p", "--source", "vanilla-wine", "--binary", "/bin/true", "--timeout",
+                     "nan", "--", "query", "K"}, ORVEL},
+    BadArgumentCase{"OrvelUiToParamNoNumber", ORVEL_PROBE, {"ui-to-param", "abc"}, ORVEL},
+    BadArgumentCase{"OrvelUiToParamFraction", ORVEL_PROBE, {"ui-to-param", "50.5"}, ORVEL},
+    BadArgumentCase{"OrvelParamToUiNotANumber", ORVEL_PROBE, {"param-to-ui", "nan"}, ORVEL},
+    BadArgumentCase{"OrvelParamToUiInfinite", ORVEL_PROBE, {"param-to-ui", "-inf"}, ORVEL},
     BadArgumentCase{"UpdateNotifySecondsTrailingWord", UPDATE_PROBE,
                     {"notify", "available", "--version", "1.0", "--build", "2", "--primary", "p", "--seconds", "5x"},
                     UPDATE}),
