@@ -2,6 +2,7 @@
 // stand-in driven like the sign-in window's owner drives it.
 #include <chrono>
 #include <condition_variable>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -22,6 +23,7 @@
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "Hushlens/Variant/Tandel/variant_ui_strings.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
@@ -92,9 +94,9 @@ int probe_user_auth(const ProbeArguments& arguments)
             else if (word == "--browser")
                 browser = true;
             else if (word == "--cancel-after-ms" && has_value)
-                cancel_after_ms = std::stoi(arguments[++i]);
+                cancel_after_ms = static_cast<int>(probe_whole(word, arguments[++i], 0, INT_MAX));
             else if (word == "--wait-ms" && has_value)
-                wait_ms = std::stoi(arguments[++i]);
+                wait_ms = static_cast<int>(probe_whole(word, arguments[++i], 0, INT_MAX));
             else
                 throw std::invalid_argument(word);
         }

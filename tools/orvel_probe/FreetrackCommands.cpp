@@ -1,4 +1,5 @@
 // Probe subcommand for the FreeTrack game table of a game id, as the components that serve games ask for it.
+#include <climits>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -13,13 +14,14 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 // freetrack GAME_ID [--system-opentrack DIR] [--debug]: {"table": 16 hex digits, "game_name": text}
 int probe_freetrack(const ProbeArguments& arguments)
 {
     if (arguments.empty())
         throw std::invalid_argument("usage: orvel_probe freetrack GAME_ID [--system-opentrack DIR] [--debug]");
-    const int game_id = std::stoi(arguments[0]);
+    const int game_id = static_cast<int>(probe_whole("GAME_ID", arguments[0], INT_MIN, INT_MAX));
     std::filesystem::path system_opentrack = OPENTRACK_PROGRAM_FILES_INSTALL_PATH;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (arguments[i] == "--system-opentrack" && i + 1 < arguments.size()) {

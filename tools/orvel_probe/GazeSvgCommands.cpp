@@ -1,4 +1,5 @@
 // gaze-svg: the gaze bubble's document for two points, as the overlay widget would ask for it.
+#include <cfloat>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "Common/GUI/GazeEffects/GazeOverlaySVGModel.h"
 #include "Common/Utils/PyText.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -25,13 +27,11 @@ std::optional<std::pair<double, double>> _pair(const std::string& text, char sep
     const QStringList parts = QString::fromStdString(text).split(QLatin1Char(separator));
     if (parts.size() != 2)
         return std::nullopt;
-    bool ok_first = false;
-    bool ok_second = false;
-    const double first = parts[0].toDouble(&ok_first);
-    const double second = parts[1].toDouble(&ok_second);
-    if (!ok_first || !ok_second)
+    const auto first = tool_args::number(parts[0].toStdString(), -DBL_MAX, DBL_MAX);
+    const auto second = tool_args::number(parts[1].toStdString(), -DBL_MAX, DBL_MAX);
+    if (!first || !second)
         return std::nullopt;
-    return std::make_pair(first, second);
+    return std::make_pair(*first, *second);
 }
 
 }   // namespace
@@ -57,7 +57,9 @@ int probe_gaze_svg(const ProbeArguments& arguments)
             p2 = _pair(value, ',');
             ok = p2.has_value();
         } else if (option == "--radius") {
-            radius = QString::fromStdString(value).toDouble(&ok);
+            const auto given = tool_args::number(value, -DBL_MAX, DBL_MAX);
+            ok = given.has_value();
+            radius = given.value_or(radius);
         } else if (option == "--screen") {
             const auto size = _pair(value, 'x');
             ok = size.has_value();
@@ -66,8 +68,8 @@ int probe_gaze_svg(const ProbeArguments& arguments)
         } else if (option == "--color") {
             color = value;
         } else if (option == "--opacity") {
-            opacity = QString::fromStdString(value).toDouble(&ok);
-            ok = ok && *opacity >= 0.0 && *opacity <= 1.0;
+            opacity = tool_args::number(value, 0.0, 1.0);
+            ok = opacity.has_value();
         } else {
             ok = false;
         }

@@ -15,7 +15,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/orvel_probe/ProbeCommands.h"
-#include "Common/Utils/PyText.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
@@ -128,9 +128,10 @@ int probe_install_scopes(const ProbeArguments& arguments)
         } else if (argument == "--raw-base") {
             options.raw_base_url = value();
         } else if (argument == "--seconds") {
-            seconds = py_text::parse_float(value()).value_or(-1.0);
-            if (seconds < 0.0)
-                throw std::invalid_argument(std::string("--seconds needs a number of at least 0\n") + USAGE);
+            const auto given = tool_args::number(value(), 0.0, 86400.0);
+            if (!given)
+                throw ProbeUsageError(std::string("--seconds needs a number from 0 to 86400\n") + USAGE);
+            seconds = *given;
         } else if (argument == "--debug") {
             Logger::set_output_fd_for_testing(2);
             Logger::ENABLE_DEBUG_LOG = true;

@@ -20,9 +20,13 @@
 #include "Common/Utils/threaded_mixpanel.h"
 #include "Hushlens/Utils/TrackerFeatureUsageAnalyticsManager.h"
 #include "tools/orvel_probe/ProbeCommands.h"
-#include "Common/Utils/PyText.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
+
+// A day: longer than any run of the probe a test or a developer waits for.
+constexpr double MAX_SECONDS = 86400.0;
+constexpr long long MAX_MS = 86400000;
 
 // --name VALUE options and bare --flags; anything else is an error.
 class Options
@@ -54,14 +58,6 @@ public:
             return *value;
         throw std::invalid_argument("missing option " + name);
     }
-    double number(const std::string& name) const
-    {
-        // Not stod: Qt has set the user's locale, where the point may be a comma.
-        const std::optional<double> value = py_text::parse_float(required(name));
-        if (!value || *value < 0.0)
-            throw std::invalid_argument(name + " needs a number of at least 0");
-        return *value;
-    }
     bool has(const std::string& name) const { return _values.count(name) != 0; }
 
 private:
@@ -73,11 +69,11 @@ private:
 int probe_watchdog(const ProbeArguments& arguments)
 {
     const Options options(arguments, {"--timeout", "--block-ms", "--run-ms"}, {});
-    const double timeout = options.number("--timeout");
-    const auto block = std::chrono::milliseconds(static_cast<long>(options.number("--block-ms")));
-    const int run_ms = static_cast<int>(options.number("--run-ms"));
+    const double timeout = probe_number("--timeout", options.required("--timeout"), 0.0, MAX_SECONDS);
+    const auto block = std::chrono::milliseconds(probe_whole("--block-ms", options.required("--block-ms"), 0, MAX_MS));
+    const int run_ms = static_cast<int>(probe_whole("--run-ms", options.required("--run-ms"), 0, MAX_MS));
     if (timeout <= 0.0)
-        throw std::invalid_argument("--timeout needs a number above 0");
+        throw ProbeUsageError("--timeout needs a number above 0");
     Logger::ENABLE_DEBUG_LOG = true;
     QObject parent;
     UIWatchdog watchdog(timeout);

@@ -10,6 +10,7 @@
 #include "Common/Utils/JsonFileUtils.h"
 #include "Common/Utils/Template.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
@@ -33,10 +34,7 @@ JsonOptions _parse_json_options(const ProbeArguments& arguments, bool with_prefi
         } else if (argument == "--trailing-newline") {
             options.write.trailing_newline = true;
         } else if (argument == "--indent" && i + 1 < arguments.size()) {
-            const auto indent = JsonFileUtils::coerce_int(Value(arguments[++i]), -1);
-            if (indent < 0 || indent > 64)
-                throw std::invalid_argument("--indent needs a number from 0 to 64");
-            options.write.indent = static_cast<int>(indent);
+            options.write.indent = static_cast<int>(probe_whole(argument, arguments[++i], 0, 64));
         } else if (with_prefix && argument == "--prefix" && i + 1 < arguments.size()) {
             options.prefix = arguments[++i];
         } else if (argument.starts_with("--")) {

@@ -1,5 +1,7 @@
 // Probe subcommands for the settings records: the constants table, the default records, the demo presets and the
 // response-curve conversions, as JSON with the records' field and entry names.
+#include <cfloat>
+#include <climits>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "Hushlens/Variant/Tandel/variant_settings_constants.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/tool_args/ToolArgs.h"
 
 namespace {
 
@@ -184,8 +187,12 @@ int probe_ui_to_param(const ProbeArguments& arguments)
         std::fputs("usage: orvel_probe ui-to-param U\n", stderr);
         return 2;
     }
-    const std::int64_t u = std::stoll(arguments.front());
-    std::printf("%s\n", py_text::float_repr(map_user_interface_exponent_or_importance_setting_to_curve_parameter(u)).c_str());
+    const std::optional<long long> u = tool_args::whole(arguments.front(), LLONG_MIN, LLONG_MAX);
+    if (!u) {
+        std::fputs("usage: orvel_probe ui-to-param U (a whole number)\n", stderr);
+        return 2;
+    }
+    std::printf("%s\n", py_text::float_repr(map_user_interface_exponent_or_importance_setting_to_curve_parameter(*u)).c_str());
     return 0;
 }
 
@@ -195,9 +202,10 @@ int probe_param_to_ui(const ProbeArguments& arguments)
         std::fputs("usage: orvel_probe param-to-ui P\n", stderr);
         return 2;
     }
-    const std::optional<double> p = py_text::parse_float(arguments.front());
+    const std::optional<double> p = tool_args::number(arguments.front(), -DBL_MAX, DBL_MAX);
     if (!p.has_value()) {
-        std::fprintf(stderr, "param-to-ui: not a number: %s\n", arguments.front().c_str());
+        std::fprintf(stderr, "param-to-ui: not a number: %s\nusage: orvel_probe param-to-ui P\n",
+                     arguments.front().c_str());
         return 2;
     }
     std::printf("%lld\n", static_cast<long long>(map_curve_exponent_or_importance_setting_to_user_interface_setting(*p)));

@@ -17,17 +17,14 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/orvel_probe/ProbeCommands.h"
-#include "Common/Utils/PyText.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
 // Seconds as written, a point whatever the locale Qt has set; a refusal names the option.
 double _seconds(const std::string& text)
 {
-    const std::optional<double> seconds = py_text::parse_float(text);
-    if (!seconds || *seconds < 0.0)
-        throw std::invalid_argument("--timeout needs a number of seconds, not " + text);
-    return *seconds;
+    return probe_number("--timeout", text, 0.0, 86400.0);
 }
 
 namespace wpm = wine_and_proton_manager;

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
@@ -93,6 +94,9 @@ int main(int argc, char** argv)
         return _usage();
     try {
         return found->second(ProbeArguments(argv + 2, argv + argc));
+    } catch (const ProbeUsageError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return _usage();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
