@@ -31,6 +31,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -64,21 +65,59 @@ struct Arguments {
 // Options that stand alone; their value is "1".
 const char* const FLAGS[] = {"--no-relaunch", "--automatic", "--twice", "--installed"};
 
-// "--name value" pairs, flags and positional words; false when an option lacks its value.
-bool _parse(int argc, char** argv, int first, Arguments& out)
+// The common options of the controller commands.
+const std::set<std::string> CONTROLLER_OPTIONS{"config-ini", "state-dir", "public-key", "build-id", "version", "locale",
+                                               "system"};
+
+// Each command's options, by name without "--": one it does not take is a mistyped word, not a value to ignore.
+std::optional<std::set<std::string>> _options_of(const std::string& command)
+{
+    auto with = [](std::set<std::string> names, std::initializer_list<const char*> more) {
+        names.insert(more.begin(), more.end());
+        return names;
+    };
+    if (command == "sign")
+        return std::set<std::string>{"private-key"};
+    if (command == "verify")
+        return std::set<std::string>{"public-key"};
+    if (command == "feed-url")
+        return std::set<std::string>{"base", "token"};
+    if (command == "redact")
+        return std::set<std::string>{"token"};
+    if (command == "check" || command == "stage" || command == "downgrade")
+        return CONTROLLER_OPTIONS;
+    if (command == "install")
+        return with(CONTROLLER_OPTIONS, {"no-relaunch"});
+    if (command == "quit" || command == "configure")
+        return with(CONTROLLER_OPTIONS, {"automatic"});
+    if (command == "notify")
+        return std::set<std::string>{"version", "build", "primary", "body", "twice", "seconds"};
+    return std::nullopt;
+}
+
+// "--name value" pairs, flags and positional words; false, with the reason on stderr, for an option the command does
+// not take or one without its value.
+bool _parse(int argc, char** argv, int first, const std::set<std::string>& known, Arguments& out)
 {
     for (int i = first; i < argc; ++i) {
         const std::string word = argv[i];
+        if (word.rfind("--", 0) != 0) {
+            out.positional.push_back(word);
+            continue;
+        }
+        const std::string name = word.substr(2);
+        if (known.count(name) == 0) {
+            std::cerr << "unknown option " << word << "\n";
+            return false;
+        }
         if (std::find(std::begin(FLAGS), std::end(FLAGS), word) != std::end(FLAGS)) {
-            out.options[word.substr(2)] = std::string("1");
-        } else if (word.rfind("--", 0) == 0) {
+            out.options[name] = std::string("1");
+        } else {
             if (i + 1 >= argc) {
                 std::cerr << word << " requires a value\n";
                 return false;
             }
-            out.options[word.substr(2)] = argv[++i];
-        } else {
-            out.positional.push_back(word);
+            out.options[name] = argv[++i];
         }
     }
     return true;
@@ -348,9 +387,12 @@ int main(int argc, char** argv)
     }
     if (command == "release-notes-dialog")
         return _release_notes_dialog(argc, argv);
+    const auto known = _options_of(command);
+    if (!known)
+        return _usage();
     Arguments arguments;
-    if (!_parse(argc, argv, 2, arguments))
-        return 2;
+    if (!_parse(argc, argv, 2, *known, arguments))
+        return _usage();
     if (command == "sign")
         return _sign(arguments);
     if (command == "verify")
