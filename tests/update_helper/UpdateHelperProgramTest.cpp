@@ -168,6 +168,34 @@ TEST_F(UpdateHelperProgramTest, HandoffIntoAMissingFolderFailsWithExitFour)
     EXPECT_EQ(result.exit_code, 4);
 }
 
+// A hand-over path written as a folder's: refused for what it names, whether a folder stands there or not.
+struct FolderHandoffCase {
+    const char* name;
+    bool folder_exists;
+};
+
+class UpdateHelperFolderHandoffTest : public UpdateHelperProgramTest,
+                                      public ::testing::WithParamInterface<FolderHandoffCase> {};
+
+TEST_P(UpdateHelperFolderHandoffTest, FailsWithExitFourNamingAFolder)
+{
+    if (GetParam().folder_exists)
+        std::filesystem::create_directory(handoff());
+    const auto result = run({"install-staged-update", "--application-bundle", bundle(), "--handoff-ready-file",
+                             handoff() + "/"},
+                            R"({"steps":[{"step":"update_found","version":"5"},{"step":"ready_to_install"},
+                                {"step":"cycle_finished"}]})");
+    ASSERT_FALSE(result.lines.empty()) << result.err;
+    EXPECT_EQ(result.last()["event"], "handoff_failed");
+    EXPECT_NE(result.last()["error"].get<std::string>().find("Is a directory"), std::string::npos) << result.last();
+    EXPECT_EQ(result.exit_code, 4);
+    EXPECT_EQ(std::filesystem::is_directory(handoff()), GetParam().folder_exists);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateHelperFolderHandoffTest,
+                         ::testing::Values(FolderHandoffCase{"OnAFolder", true}, FolderHandoffCase{"OnNothing", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Each row: the mode's arguments, the steps, the last line's event and the exit code.
 struct EndCase {
     const char* name;

@@ -172,6 +172,50 @@ TEST_F(AtomicFileTest, RenameOntoNonEmptyFolderFailsWithoutTemporary)
     EXPECT_TRUE(fs::is_directory(_target));
 }
 
+// A target written as a folder's path ("x/", "x/.") names a folder whether one stands there or not: refused as the
+// system refuses to open a folder for writing, with nothing made or taken inside it.
+struct FolderPathCase {
+    const char* name;
+    const char* target;
+    bool folder_exists;
+    bool random_temporary;
+};
+class AtomicFileFolderPathTest : public AtomicFileTest, public ::testing::WithParamInterface<FolderPathCase> {};
+
+TEST_P(AtomicFileFolderPathTest, IsRefusedAsAFolderLeavingItsContent)
+{
+    if (GetParam().folder_exists) {
+        _scratch.write_file("settings.bin/.tmp", "kept");   // the fixed temporary name of "settings.bin/"
+        _scratch.write_file("settings.bin/s_abcdefgh.json", "kept too");   // a random one's form
+    }
+    AtomicWriteOptions options;
+    if (GetParam().random_temporary) {
+        options.temp_prefix = "s_";
+        options.remove_stale_temporaries = true;
+    }
+    try {
+        atomic_write_file(_scratch.path().string() + "/" + GetParam().target, "data", options);
+        FAIL() << "no error";
+    } catch (const fs::filesystem_error& error) {
+        EXPECT_EQ(error.code().value(), EISDIR) << error.what();
+    }
+    if (GetParam().folder_exists) {
+        EXPECT_EQ(orvel_test::names_in(_target), (std::vector<std::string>{".tmp", "s_abcdefgh.json"}));
+        EXPECT_EQ(orvel_test::ScratchFolder::read_file(_target / ".tmp"), "kept");
+    } else {
+        EXPECT_EQ(orvel_test::names_in(_scratch.path()), std::vector<std::string>{});
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, AtomicFileFolderPathTest, ::testing::Values(
+    FolderPathCase{"TrailingSlashOnAFolder", "settings.bin/", true, false},
+    FolderPathCase{"TrailingSlashOnAFolderRandomTemporary", "settings.bin/", true, true},
+    FolderPathCase{"TrailingSlashOnNothing", "settings.bin/", false, false},
+    FolderPathCase{"DotInAFolder", "settings.bin/.", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
 TEST_F(AtomicFileTest, MissingFolderFails)
 {
     EXPECT_THROW(atomic_write_file(_scratch / "gone" / "file", "data"), fs::filesystem_error);
