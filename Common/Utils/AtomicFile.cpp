@@ -279,6 +279,11 @@ void sync_folder(const std::filesystem::path& folder, FileOperations& operations
 void atomic_write_file(const std::filesystem::path& target, std::string_view bytes, const AtomicWriteOptions& options,
                        FileOperations& operations)
 {
+    // "x/" and "x/." name a folder, as open() takes them: the temporary beside the target would go inside it, and
+    // the rename fail for a cause of its own making.
+    const std::filesystem::path last = target.filename();
+    if (!target.empty() && (last.empty() || last == "." || last == ".."))
+        _throw_errno("cannot open file for writing", target, EISDIR);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";

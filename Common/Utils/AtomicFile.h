@@ -68,7 +68,8 @@ struct AtomicWriteOptions {
 
 // Writes `bytes` beside `target`, syncs them, renames them over the target and syncs the folder (no syncs when
 // the options say so).
-// The folder must exist. Every failure removes the temporary file, leaves the target as it was and
-// throws std::filesystem::filesystem_error with the errno and the path concerned.
+// The folder must exist; a target written as a folder's path ("x/", "x/.") is refused with EISDIR. Every failure
+// removes the temporary file, leaves the target as it was and throws std::filesystem::filesystem_error with the
+// errno and the path concerned.
 void atomic_write_file(const std::filesystem::path& target, std::string_view bytes,
                        const AtomicWriteOptions& options = {}, FileOperations& operations = FileOperations::system());
