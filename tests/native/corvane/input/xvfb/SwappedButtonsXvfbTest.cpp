@@ -1,0 +1,153 @@
+#include <corvane/input/HotkeysDetector.h>
+#include <corvane/input/evdev_backend.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <xcb/xcb.h>
+
+#include <gtest/gtest.h>
+
+#include "XvfbServer.h"
+#include "tests/support/LoadScaledWait.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+using namespace corvane::input;
+
+struct NoDevices : EvdevAccess {
+    std::string dir;
+    std::string input_dir() const override { return dir; }
+};
+
+// The server's pointer map, as a left-handed set-up has it (xmodmap -e 'pointer = 3 2 1 ...'): the physical
+// buttons 1 and 3 trade their meaning for every program.
+bool set_pointer_buttons_swapped(const std::string& display, bool swapped)
+{
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    bool done = false;
+    if (xcb_connection_has_error(connection) == 0) {
+        xcb_get_pointer_mapping_reply_t* current
+            = xcb_get_pointer_mapping_reply(connection, xcb_get_pointer_mapping(connection), nullptr);
+        if (current != nullptr && current->map_len >= 3) {
+            std::vector<std::uint8_t> map(
+                xcb_get_pointer_mapping_map(current), xcb_get_pointer_mapping_map(current) + current->map_len);
+            map[0] = swapped ? 3 : 1;
+            map[2] = swapped ? 1 : 3;
+            xcb_set_pointer_mapping_reply_t* set = xcb_set_pointer_mapping_reply(connection,
+                xcb_set_pointer_mapping(connection, static_cast<std::uint8_t>(map.size()), map.data()), nullptr);
+            done = set != nullptr && set->status == XCB_MAPPING_STATUS_SUCCESS;
+            std::free(set);
+        }
+        std::free(current);
+    }
+    xcb_disconnect(connection);
+    return done;
+}
+
+class SwappedButtonsXvfbTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.running());
+        auto access = std::make_shared<NoDevices>();
+        access->dir = (scratch.path() / "input").string();
+        detector = std::make_unique<HotkeysDetector>(
+            HotkeysDetector::Callbacks { [this](int id, bool pressed) {
+                                            if (pressed)
+                                                _add("hotkey " + std::to_string(id));
+                                        },
+                [this](const CapturedInput& capture) {
+                    _add("capture " + to_string(capture.spec.kind) + " " + std::to_string(capture.spec.buttonMask));
+                } },
+            HotkeysDetectorOptions { access, true });
+        detector->set_qt_platform_name("xcb");
+        ASSERT_TRUE(detector->start());
+    }
+
+    bool wait_for(std::size_t count)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(
+            held, orvel_test::load_scaled(std::chrono::seconds(10)), [&] { return events.size() >= count; });
+    }
+
+    XvfbServer x;
+    orvel_test::ScratchFolder scratch;
+    std::unique_ptr<HotkeysDetector> detector;
+    std::mutex lock;
+    std::condition_variable changed;
+    std::vector<std::string> events;
+
+private:
+    void _add(const std::string& event)
+    {
+        std::lock_guard held(lock);
+        events.push_back(event);
+        changed.notify_all();
+    }
+};
+
+constexpr int LEFT_BINDING = 1;
+constexpr int RIGHT_BINDING = 2;
+
+// The binding names the button as programs see it: with the buttons swapped the left button is the physical
+// button 3, which the user clicks with for everything.
+TEST_F(SwappedButtonsXvfbTest, BindingsFollowTheButtonsAsTheServerMapsThem)
+{
+    struct Case {
+        bool swapped;
+        int physical_button;
+        std::string fired;
+    };
+    const std::vector<Case> cases {
+        { false, 1, "hotkey 1" },
+        { false, 3, "hotkey 2" },
+        { true, 3, "hotkey 1" },
+        { true, 1, "hotkey 2" },
+    };
+    detector->register_hotkey(
+        LEFT_BINDING, HotkeySpecification { GameInputDeviceKind::Mouse, 0, KzGameInputLabel::GameInputLabelNone, 1 });
+    detector->register_hotkey(
+        RIGHT_BINDING, HotkeySpecification { GameInputDeviceKind::Mouse, 0, KzGameInputLabel::GameInputLabelNone, 2 });
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE("swapped " + std::to_string(c.swapped) + ", physical button " + std::to_string(c.physical_button));
+        ASSERT_TRUE(set_pointer_buttons_swapped(x.display, c.swapped));
+        ASSERT_EQ(x.run("xdotool click " + std::to_string(c.physical_button)), 0);
+        ASSERT_TRUE(wait_for(i + 1));
+        std::lock_guard held(lock);
+        EXPECT_EQ(events.at(i), c.fired);
+    }
+}
+
+// The left button is how the user clicks the binding editor; for a left-handed user that is the physical button 3.
+TEST_F(SwappedButtonsXvfbTest, CaptureSkipsThePrimaryButtonOfALeftHandedUser)
+{
+    ASSERT_TRUE(set_pointer_buttons_swapped(x.display, true));
+    detector->begin_capture_next_input();
+    ASSERT_EQ(x.run("xdotool click 3 key x"), 0);
+    ASSERT_TRUE(wait_for(1));
+    std::lock_guard held(lock);
+    EXPECT_EQ(events, (std::vector<std::string> { "capture Keyboard 0" }));
+}
+
+// Their physical left button is what every program takes for the right one, and it can be bound as such.
+TEST_F(SwappedButtonsXvfbTest, CaptureTakesTheSecondaryButtonOfALeftHandedUserAsTheRightOne)
+{
+    ASSERT_TRUE(set_pointer_buttons_swapped(x.display, true));
+    detector->begin_capture_next_input();
+    ASSERT_EQ(x.run("xdotool click 1 key x"), 0);
+    ASSERT_TRUE(wait_for(1));
+    std::lock_guard held(lock);
+    EXPECT_EQ(events.at(0), "capture Mouse 2");
+}
+
+}   // namespace
