@@ -1,6 +1,8 @@
 #include <corvane/input/HotkeysDetector.h>
 #include <corvane/input/evdev_backend.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -26,9 +28,9 @@ struct NoDevices : EvdevAccess {
     std::string input_dir() const override { return dir; }
 };
 
-// The server's pointer map, as a left-handed set-up has it (xmodmap -e 'pointer = 3 2 1 ...'): the physical
-// buttons 1 and 3 trade their meaning for every program.
-bool set_pointer_buttons_swapped(const std::string& display, bool swapped)
+// The server's pointer map's first three entries, the rest as they were: what every program sees for the physical
+// buttons 1 to 3 (0: the button is off).
+bool set_first_pointer_buttons(const std::string& display, const std::array<std::uint8_t, 3>& first)
 {
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
     bool done = false;
@@ -38,8 +40,7 @@ bool set_pointer_buttons_swapped(const std::string& display, bool swapped)
         if (current != nullptr && current->map_len >= 3) {
             std::vector<std::uint8_t> map(
                 xcb_get_pointer_mapping_map(current), xcb_get_pointer_mapping_map(current) + current->map_len);
-            map[0] = swapped ? 3 : 1;
-            map[2] = swapped ? 1 : 3;
+            std::copy(first.begin(), first.end(), map.begin());
             xcb_set_pointer_mapping_reply_t* set = xcb_set_pointer_mapping_reply(connection,
                 xcb_set_pointer_mapping(connection, static_cast<std::uint8_t>(map.size()), map.data()), nullptr);
             done = set != nullptr && set->status == XCB_MAPPING_STATUS_SUCCESS;
@@ -51,14 +52,30 @@ bool set_pointer_buttons_swapped(const std::string& display, bool swapped)
     return done;
 }
 
+// As a left-handed set-up has it (xmodmap -e 'pointer = 3 2 1 ...'): the physical buttons 1 and 3 trade their
+// meaning for every program.
+bool set_pointer_buttons_swapped(const std::string& display, bool swapped)
+{
+    return set_first_pointer_buttons(
+        display, swapped ? std::array<std::uint8_t, 3> { 3, 2, 1 } : std::array<std::uint8_t, 3> { 1, 2, 3 });
+}
+
+// Each test has an X server of its own: the pointer map it sets ends with it.
 class SwappedButtonsXvfbTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(x.running());
+        ASSERT_NO_FATAL_FAILURE(start_detector());
+    }
+
+    void start_detector()
+    {
         auto access = std::make_shared<NoDevices>();
         access->dir = (scratch.path() / "input").string();
+        HotkeysDetectorOptions options;
+        options.evdev = access;
         detector = std::make_unique<HotkeysDetector>(
             HotkeysDetector::Callbacks { [this](int id, bool pressed) {
                                             if (pressed)
@@ -67,7 +84,7 @@ protected:
                 [this](const CapturedInput& capture) {
                     _add("capture " + to_string(capture.spec.kind) + " " + std::to_string(capture.spec.buttonMask));
                 } },
-            HotkeysDetectorOptions { access, true });
+            options);
         detector->set_qt_platform_name("xcb");
         ASSERT_TRUE(detector->start());
     }
@@ -77,6 +94,13 @@ protected:
         std::unique_lock held(lock);
         return changed.wait_for(
             held, orvel_test::load_scaled(std::chrono::seconds(10)), [&] { return events.size() >= count; });
+    }
+
+    bool wait_for(const std::string& event)
+    {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(10)),
+            [&] { return !events.empty() && events.back() == event; });
     }
 
     XvfbServer x;
@@ -97,6 +121,12 @@ private:
 
 constexpr int LEFT_BINDING = 1;
 constexpr int RIGHT_BINDING = 2;
+constexpr int MIDDLE_BINDING = 3;
+
+HotkeySpecification mouse_button(std::uint32_t mask)
+{
+    return HotkeySpecification { GameInputDeviceKind::Mouse, 0, KzGameInputLabel::GameInputLabelNone, mask };
+}
 
 // The binding names the button as programs see it: with the buttons swapped the left button is the physical
 // button 3, which the user clicks with for everything.
@@ -148,6 +178,42 @@ TEST_F(SwappedButtonsXvfbTest, CaptureTakesTheSecondaryButtonOfALeftHandedUserAs
     ASSERT_TRUE(wait_for(1));
     std::lock_guard held(lock);
     EXPECT_EQ(events.at(0), "capture Mouse 2");
+}
+
+// A session that swaps the buttons at login does so before the program starts; a map entry 0 turns the button off for
+// every program. The middle button, never moved, marks the end of each case's clicks.
+TEST_F(SwappedButtonsXvfbTest, BindingsFollowTheMapTheServerHasAtTheStart)
+{
+    struct Case {
+        std::array<std::uint8_t, 3> map;
+        int physical_button;
+        std::vector<std::string> fired;
+    };
+    const std::vector<Case> cases {
+        { { 1, 2, 3 }, 1, { "hotkey 1", "hotkey 3" } },
+        { { 1, 2, 3 }, 3, { "hotkey 2", "hotkey 3" } },
+        { { 3, 2, 1 }, 3, { "hotkey 1", "hotkey 3" } },
+        { { 3, 2, 1 }, 1, { "hotkey 2", "hotkey 3" } },
+        { { 0, 2, 3 }, 1, { "hotkey 3" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("map " + std::to_string(c.map[0]) + " " + std::to_string(c.map[1]) + " " + std::to_string(c.map[2])
+            + ", physical button " + std::to_string(c.physical_button));
+        detector.reset();
+        {
+            std::lock_guard held(lock);
+            events.clear();
+        }
+        ASSERT_TRUE(set_first_pointer_buttons(x.display, c.map));
+        ASSERT_NO_FATAL_FAILURE(start_detector());
+        detector->register_hotkey(LEFT_BINDING, mouse_button(1));
+        detector->register_hotkey(RIGHT_BINDING, mouse_button(2));
+        detector->register_hotkey(MIDDLE_BINDING, mouse_button(4));
+        ASSERT_EQ(x.run("xdotool click " + std::to_string(c.physical_button) + " click 2"), 0);
+        ASSERT_TRUE(wait_for("hotkey 3"));
+        std::lock_guard held(lock);
+        EXPECT_EQ(events, c.fired);
+    }
 }
 
 }   // namespace
