@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -64,6 +65,35 @@ int _modifier_flag(const std::optional<ModifierFlags>& map, int code)
     return map ? (*map)[static_cast<std::size_t>(code + 8) & 0xFF] : DetectorCore::modifier_flag(code);
 }
 
+// The server's pointer map: entry i is the button programs see for the device's button i + 1 (1 and 3 trade places
+// for a left-handed user, 0 turns a button off). Raw events carry the device's numbers, before this map. Empty when
+// it cannot be read.
+using PointerMap = std::vector<std::uint8_t>;
+
+PointerMap _read_pointer_map(xcb_connection_t* connection)
+{
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_pointer_mapping_reply_t* reply
+        = xcb_get_pointer_mapping_reply(connection, xcb_get_pointer_mapping(connection), &error);
+    std::free(error);
+    if (reply == nullptr) {
+        log_line(logging::LogSeverity::WARN, "X11 pointer map unreadable: buttons follow the device's numbers");
+        return {};
+    }
+    const std::uint8_t* map = xcb_get_pointer_mapping_map(reply);
+    PointerMap result(map, map + xcb_get_pointer_mapping_map_length(reply));
+    std::free(reply);
+    return result;
+}
+
+// 0: a button the map turns off. Buttons past the map's end are taken as they come.
+int _mapped_button(const PointerMap& map, int raw_button)
+{
+    if (raw_button >= 1 && static_cast<std::size_t>(raw_button) <= map.size())
+        return map[static_cast<std::size_t>(raw_button) - 1];
+    return raw_button;
+}
+
 }   // namespace
 
 struct X11Backend::State {
@@ -71,6 +101,7 @@ struct X11Backend::State {
     xcb_connection_t* connection = nullptr;
     std::uint8_t xi_opcode = 0;
     std::optional<ModifierFlags> modifier_flags;   // the thread's once it runs
+    PointerMap pointer_map;                        // the thread's once it runs
     int wake_fd = -1;
     std::atomic<bool> failed{false};
 
@@ -130,6 +161,7 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
 {
     std::set<int> held_modifiers;
     std::optional<ModifierFlags>& modifier_map = state->modifier_flags;
+    PointerMap& pointer_map = state->pointer_map;
     const int x_fd = xcb_get_file_descriptor(state->connection);
     while (!stopping.load()) {
         pollfd fds[2] = {{state->wake_fd, POLLIN, 0}, {x_fd, POLLIN, 0}};
@@ -138,10 +170,14 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
         if (stopping.load())
             return;
         while (xcb_generic_event_t* generic = xcb_poll_for_event(state->connection)) {
-            // Sent to every client when the layout or the modifier map changes (setxkbmap, a layout switch).
-            if ((generic->response_type & 0x7f) == XCB_MAPPING_NOTIFY
-                && reinterpret_cast<const xcb_mapping_notify_event_t*>(generic)->request != XCB_MAPPING_POINTER)
-                modifier_map = _read_modifier_flags(state->connection);
+            // Sent to every client when the layout, the modifier map (setxkbmap, a layout switch) or the pointer
+            // map (xmodmap's "pointer = 3 2 1") changes.
+            if ((generic->response_type & 0x7f) == XCB_MAPPING_NOTIFY) {
+                if (reinterpret_cast<const xcb_mapping_notify_event_t*>(generic)->request == XCB_MAPPING_POINTER)
+                    pointer_map = _read_pointer_map(state->connection);
+                else
+                    modifier_map = _read_modifier_flags(state->connection);
+            }
             if ((generic->response_type & 0x7f) == XCB_GE_GENERIC) {
                 const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(generic);
                 if (ge->extension == state->xi_opcode) {
@@ -171,7 +207,8 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
                             state->sink(event);
                         }
                     } else if (button) {
-                        if (const std::uint32_t mask = mouse_mask_from_x11_button(static_cast<int>(raw->detail))) {
+                        const int mapped = _mapped_button(pointer_map, static_cast<int>(raw->detail));
+                        if (const std::uint32_t mask = mouse_mask_from_x11_button(mapped)) {
                             event.spec = HotkeySpecification{GameInputDeviceKind::Mouse, 0,
                                                              KzGameInputLabel::GameInputLabelNone, mask};
                             state->sink(event);
@@ -219,6 +256,7 @@ bool X11Backend::start(const std::string& display)
     }
     // Before the raw events: a reply awaited later could leave key events in xcb's queue, unseen by poll.
     state->modifier_flags = _read_modifier_flags(state->connection);
+    state->pointer_map = _read_pointer_map(state->connection);
     std::string why;
     if (!_select_raw_events(state->connection, state->xi_opcode, why)) {
         log_line(logging::LogSeverity::WARN, "X11 backend unusable: " + why);
