@@ -9,6 +9,24 @@
 
 namespace {
 
+// Runs a tool with a scratch HOME, offscreen; a word starting with $HOME names a path below that HOME.
+orvel_test::ChildResult _run_tool(const char* program, std::vector<std::string> arguments,
+                                  const std::string& stdin_text = {})
+{
+    const orvel_test::ScratchFolder home;
+    for (std::string& argument : arguments) {
+        if (argument.starts_with("$HOME"))
+            argument = home.path().string() + argument.substr(5);
+    }
+    orvel_test::ChildOptions options;
+    options.environment["HOME"] = home.path().string();
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    options.stdin_text = stdin_text;
+    // A tool that takes the word runs its whole job (minutes, for some) or never ends: either is the fault.
+    options.timeout = std::chrono::seconds(20);
+    return orvel_test::run_child(program, arguments, options);
+}
+
 // One word a tool cannot take: it ends at once with its usage and status 2, having run nothing.
 struct BadArgumentCase {
     const char* name;
@@ -23,13 +41,7 @@ class ToolBadArgumentTest : public ::testing::TestWithParam<BadArgumentCase>
 
 TEST_P(ToolBadArgumentTest, EndsWithItsUsageAndStatusTwo)
 {
-    const orvel_test::ScratchFolder home;
-    orvel_test::ChildOptions options;
-    options.environment["HOME"] = home.path().string();
-    options.environment["QT_QPA_PLATFORM"] = "offscreen";
-    // A tool that takes the word runs its whole job (minutes, for some) or never ends: either is the fault.
-    options.timeout = std::chrono::seconds(20);
-    const auto result = orvel_test::run_child(GetParam().program, GetParam().arguments, options);
+    const auto result = _run_tool(GetParam().program, GetParam().arguments);
     EXPECT_FALSE(result.timed_out);
     EXPECT_EQ(result.exit_code, 2) << result.err;
     EXPECT_NE(result.err.find(GetParam().usage), std::string::npos) << result.err;
@@ -128,6 +140,63 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadArgumentTest, ::testing::Values(
     BadArgumentCase{"OrvelUiToParamFraction", ORVEL_PROBE, {"ui-to-param", "50.5"}, ORVEL},
     BadArgumentCase{"OrvelParamToUiNotANumber", ORVEL_PROBE, {"param-to-ui", "nan"}, ORVEL},
     BadArgumentCase{"OrvelParamToUiInfinite", ORVEL_PROBE, {"param-to-ui", "-inf"}, ORVEL},
+    BadArgumentCase{"OrvelWatchdogUnknownOption", ORVEL_PROBE,
+                    {"watchdog", "--timeout", "1", "--block-ms", "0", "--run-ms", "0", "--frames", "3"}, ORVEL},
+    BadArgumentCase{"OrvelJsonUnknownOption", ORVEL_PROBE, {"json-format", "--pretty", "f.json"}, ORVEL},
+    BadArgumentCase{"OrvelUserSettingsUnknownOption", ORVEL_PROBE,
+                    {"user-settings", "--user-folder", "u", "--analytics-id", "a", "--frames", "3"}, ORVEL},
+    BadArgumentCase{"OrvelLinuxInputUnknownOption", ORVEL_PROBE, {"linux-input", "stage", "--frames", "3"}, ORVEL},
+    BadArgumentCase{"OrvelFreetrackUnknownOption", ORVEL_PROBE, {"freetrack", "1", "--frames"}, ORVEL},
+    BadArgumentCase{"OrvelRuntimeAssetsUnknownOption", ORVEL_PROBE, {"runtime-assets", "variants", "--frames"}, ORVEL},
+    BadArgumentCase{"OrvelWineCustomUnknownOption", ORVEL_PROBE, {"wine-custom", "upsert", "p", "--frames", "3"},
+                    ORVEL},
+    BadArgumentCase{"OrvelJsonIndentMissing", ORVEL_PROBE, {"json-format", "f.json", "--indent"}, ORVEL},
+    BadArgumentCase{"OrvelScopesRawBaseMissing", ORVEL_PROBE, {"install-scopes", "refresh", "--raw-base"}, ORVEL},
+    BadArgumentCase{"OrvelUserSettingsSetMissingJson", ORVEL_PROBE,
+                    {"user-settings", "--user-folder", "u", "--analytics-id", "a", "--set", "K"}, ORVEL},
+    BadArgumentCase{"OrvelMetadataTimeoutMissing", ORVEL_PROBE, {"macos-metadata", "--timeout"}, ORVEL},
+    BadArgumentCase{"OrvelWineSourceMissing", ORVEL_PROBE, {"wine", "reg", "--prefix", "p", "--source"}, ORVEL},
+    BadArgumentCase{"OrvelWineUserFolderMissing", ORVEL_PROBE, {"wine", "runners", "--user-folder"}, ORVEL},
+    BadArgumentCase{"OrvelAnrReportsMissing", ORVEL_PROBE, {"anr", "--dsn", "d"}, ORVEL},
+    BadArgumentCase{"OrvelJsonWritePrefixMissing", ORVEL_PROBE, {"json-write", "t.json"}, ORVEL},
+    BadArgumentCase{"OrvelUserSettingsAnalyticsIdMissing", ORVEL_PROBE, {"user-settings", "--user-folder", "u"}, ORVEL},
+    BadArgumentCase{"OrvelProfilesUserFolderMissing", ORVEL_PROBE, {"profiles", "list"}, ORVEL},
+    BadArgumentCase{"OrvelWineRegPrefixMissing", ORVEL_PROBE, {"wine", "reg", "--source", "vanilla-wine"}, ORVEL},
+    BadArgumentCase{"OrvelWineApplyModulesMissing", ORVEL_PROBE,
+                    {"wine", "apply", "--prefix", "p", "--source", "vanilla-wine", "--contract", "c"}, ORVEL},
+    BadArgumentCase{"OrvelSettingsSaveNoPath", ORVEL_PROBE, {"settings-save"}, ORVEL},
+    BadArgumentCase{"OrvelJsonTwoPaths", ORVEL_PROBE, {"json-format", "a.json", "b.json"}, ORVEL},
+    BadArgumentCase{"OrvelCoerceNoValue", ORVEL_PROBE, {"coerce", "int"}, ORVEL},
+    BadArgumentCase{"OrvelScopesConfigureOneWord", ORVEL_PROBE, {"install-scopes", "configure", "ID"}, ORVEL},
+    BadArgumentCase{"OrvelScopesNoRequest", ORVEL_PROBE, {"install-scopes", "--seconds", "1"}, ORVEL},
+    BadArgumentCase{"OrvelLinuxInputQuoteTwoTexts", ORVEL_PROBE, {"linux-input", "quote", "a", "b"}, ORVEL},
+    BadArgumentCase{"OrvelWinePathNoPath", ORVEL_PROBE, {"wine-path", "normalize"}, ORVEL},
+    BadArgumentCase{"OrvelWineValueGetOneWord", ORVEL_PROBE,
+                    {"wine", "value", "--prefix", "p", "--source", "vanilla-wine", "--binary", "/bin/true", "get",
+                     "K"}, ORVEL},
+    BadArgumentCase{"OrvelScopesUnknownDefaultMode", ORVEL_PROBE,
+                    {"install-scopes", "--default-mode", "FAST", "refresh"}, ORVEL},
+    BadArgumentCase{"OrvelScopesUnknownRequestMode", ORVEL_PROBE, {"install-scopes", "configure", "ID", "FAST"}, ORVEL},
+    BadArgumentCase{"OrvelScopesUnknownRequest", ORVEL_PROBE, {"install-scopes", "frobnicate"}, ORVEL},
+    BadArgumentCase{"OrvelLinuxInputUnknownMode", ORVEL_PROBE, {"linux-input", "frobnicate"}, ORVEL},
+    BadArgumentCase{"OrvelRuntimeAssetsUnknownMode", ORVEL_PROBE, {"runtime-assets", "frobnicate"}, ORVEL},
+    BadArgumentCase{"OrvelWinePathUnknownOperation", ORVEL_PROBE, {"wine-path", "frobnicate", "p"}, ORVEL},
+    BadArgumentCase{"OrvelWineUnknownCommand", ORVEL_PROBE, {"wine", "frobnicate"}, ORVEL},
+    BadArgumentCase{"OrvelWineUnknownMode", ORVEL_PROBE,
+                    {"wine", "intent", "--prefix", "p", "--source", "vanilla-wine", "--mode", "FAST"}, ORVEL},
+    BadArgumentCase{"OrvelCoerceUnknownKind", ORVEL_PROBE, {"coerce", "number", "1"}, ORVEL},
+    BadArgumentCase{"OrvelCoerceDefaultOfAnotherKind", ORVEL_PROBE, {"coerce", "int", "1", "\"a\""}, ORVEL},
+    BadArgumentCase{"OrvelCoerceValueNoJson", ORVEL_PROBE, {"coerce", "int", "abc"}, ORVEL},
+    BadArgumentCase{"OrvelUserSettingsSetNoJson", ORVEL_PROBE,
+                    {"user-settings", "--user-folder", "u", "--analytics-id", "a", "--set", "K", "{"}, ORVEL},
+    BadArgumentCase{"OrvelProfilesWaitTrailingWord", ORVEL_PROBE,
+                    {"profiles", "--user-folder", "$HOME/u", "wait", "5x", "quit"}, ORVEL},
+    BadArgumentCase{"OrvelProfilesNegativeWait", ORVEL_PROBE,
+                    {"profiles", "--user-folder", "$HOME/u", "wait", "-1", "quit"}, ORVEL},
+    BadArgumentCase{"OrvelProfilesSourceTrailingWord", ORVEL_PROBE,
+                    {"profiles", "--user-folder", "$HOME/u", "get", "0x", "Race"}, ORVEL},
+    BadArgumentCase{"OrvelProfilesSteamIdTrailingWord", ORVEL_PROBE,
+                    {"profiles", "--user-folder", "$HOME/u", "get", "1", "12ab"}, ORVEL},
     BadArgumentCase{"UpdateSignUnknownOption", UPDATE_PROBE, {"sign", "--private-key", "k", "--salt", "s", "f"}, UPDATE},
     BadArgumentCase{"UpdateRedactUnknownOption", UPDATE_PROBE, {"redact", "--tokn", "t", "x?sig=a"}, UPDATE},
     BadArgumentCase{"UpdateCheckUnknownOption", UPDATE_PROBE,
@@ -141,6 +210,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadArgumentTest, ::testing::Values(
     BadArgumentCase{"UpdateNotifySecondsTrailingWord", UPDATE_PROBE,
                     {"notify", "available", "--version", "1.0", "--build", "2", "--primary", "p", "--seconds", "5x"},
                     UPDATE}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+// What a tool cannot read (a file, its standard input) is no fault of its command line: status 1, without the usage.
+struct DataErrorCase {
+    const char* name;
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* stdin_text;
+    const char* usage;
+};
+
+class ToolDataErrorTest : public ::testing::TestWithParam<DataErrorCase>
+{
+};
+
+TEST_P(ToolDataErrorTest, EndsWithStatusOneWithoutTheUsage)
+{
+    const auto result = _run_tool(GetParam().program, GetParam().arguments, GetParam().stdin_text);
+    EXPECT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_code, 1) << result.err;
+    EXPECT_EQ(result.err.find(GetParam().usage), std::string::npos) << result.err;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ToolDataErrorTest, ::testing::Values(
+    DataErrorCase{"OrvelJsonFileMissing", ORVEL_PROBE, {"json-format", "$HOME/missing.json"}, "", ORVEL},
+    DataErrorCase{"OrvelStdinNoObject", ORVEL_PROBE, {"settings-save", "$HOME/s.json"}, "[1]", ORVEL},
+    DataErrorCase{"OrvelProfilesDownloadMissing", ORVEL_PROBE,
+                  {"profiles", "--user-folder", "$HOME/u", "download", "$HOME/missing.json"}, "", ORVEL}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
