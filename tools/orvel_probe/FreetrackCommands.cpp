@@ -20,7 +20,7 @@
 int probe_freetrack(const ProbeArguments& arguments)
 {
     if (arguments.empty())
-        throw std::invalid_argument("usage: orvel_probe freetrack GAME_ID [--system-opentrack DIR] [--debug]");
+        throw ProbeUsageError("usage: orvel_probe freetrack GAME_ID [--system-opentrack DIR] [--debug]");
     const int game_id = static_cast<int>(probe_whole("GAME_ID", arguments[0], INT_MIN, INT_MAX));
     std::filesystem::path system_opentrack = OPENTRACK_PROGRAM_FILES_INSTALL_PATH;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -30,7 +30,7 @@ int probe_freetrack(const ProbeArguments& arguments)
             Logger::set_output_fd_for_testing(2);
             Logger::ENABLE_DEBUG_LOG = true;
         } else {
-            throw std::invalid_argument("unknown option " + arguments[i]);
+            throw ProbeUsageError("unknown option " + arguments[i]);
         }
     }
     if (!Info::is_initialized())

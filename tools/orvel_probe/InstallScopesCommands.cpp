@@ -39,7 +39,7 @@ NPClientInterfaceMode _mode(const std::string& text)
         if (text == memberName(mode))
             return mode;
     }
-    throw std::invalid_argument("unknown mode " + text);
+    throw ProbeUsageError("unknown mode " + text + "\n" + USAGE);
 }
 
 Value _record(const GameInstallScopeConfig& scope)
@@ -86,7 +86,7 @@ std::size_t _word_count(const std::string& name)
         return 2;
     if (name == "add" || name == "runner")
         return 4;
-    throw std::invalid_argument("unknown request " + name);
+    throw ProbeUsageError("unknown request " + name + "\n" + USAGE);
 }
 
 void _send(GameInstallScopeManager& manager, const Request& request)
@@ -120,7 +120,7 @@ int probe_install_scopes(const ProbeArguments& arguments)
         const std::string& argument = arguments[i];
         const auto value = [&]() -> std::string {
             if (i + 1 >= arguments.size())
-                throw std::invalid_argument(argument + " needs a value\n" + USAGE);
+                throw ProbeUsageError(argument + " needs a value\n" + USAGE);
             return arguments[++i];
         };
         if (argument == "--default-mode") {
@@ -139,14 +139,19 @@ int probe_install_scopes(const ProbeArguments& arguments)
             Request request{argument, {}};
             const std::size_t count = _word_count(argument);
             if (i + count >= arguments.size())
-                throw std::invalid_argument(argument + " takes " + std::to_string(count) + " words\n" + USAGE);
+                throw ProbeUsageError(argument + " takes " + std::to_string(count) + " words\n" + USAGE);
             for (std::size_t k = 0; k < count; ++k)
                 request.words.push_back(arguments[++i]);
+            // A mode is checked here, before the manager starts on the requests ahead of it.
+            if (request.name == "configure")
+                _mode(request.words[1]);
+            else if (request.name == "add" || request.name == "runner")
+                _mode(request.words[2]);
             requests.push_back(std::move(request));
         }
     }
     if (requests.empty())
-        throw std::invalid_argument(USAGE);
+        throw ProbeUsageError(USAGE);
     if (!Info::is_initialized())
         Info::initialize(AppInfo());
     if (!UserFolderManager::setName(Info::app_product_name().toStdString()))

@@ -42,7 +42,7 @@ public:
             } else if (std::find(valued.begin(), valued.end(), name) != valued.end() && i + 1 < arguments.size()) {
                 _values[name] = arguments[++i];
             } else {
-                throw std::invalid_argument("unknown or incomplete option " + name);
+                throw ProbeUsageError("unknown or incomplete option " + name);
             }
         }
     }
@@ -56,7 +56,7 @@ public:
     {
         if (const auto value = get(name))
             return *value;
-        throw std::invalid_argument("missing option " + name);
+        throw ProbeUsageError("missing option " + name);
     }
     bool has(const std::string& name) const { return _values.count(name) != 0; }
 

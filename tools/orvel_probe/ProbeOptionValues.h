@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/Utils/Json.h"
 #include "tools/tool_args/ToolArgs.h"
 
 // A word a subcommand cannot take: the probe ends with it, its usage and status 2, having run nothing.
@@ -29,4 +30,13 @@ inline long long probe_whole(const std::string& option, const std::string& text,
         return *value;
     throw ProbeUsageError(
         option + " needs a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not " + text);
+}
+
+// A JSON value given as a word on the command line: a word that is no JSON is a ProbeUsageError naming `what`.
+inline orvel_json::Value probe_json(const std::string& what, const std::string& text)
+{
+    std::string error;
+    if (auto value = orvel_json::try_parse(text, &error))
+        return std::move(*value);
+    throw ProbeUsageError(what + " needs a JSON value, not " + text + " (" + error + ")");
 }

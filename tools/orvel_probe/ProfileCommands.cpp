@@ -1,4 +1,5 @@
 // Probe subcommand for the immersive camera profile manager.
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "Hushlens/Utils/BackwardsCompatibility.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
@@ -92,7 +94,8 @@ public:
             while (_next < _commands.size()) {
                 const std::string command = _take();
                 if (command == "wait") {
-                    const int ms = std::stoi(_take());
+                    // A negative wait would never fire: the script would hang.
+                    const int ms = static_cast<int>(probe_whole("wait", _take(), 0, INT_MAX));
                     _print(Value{{"command", "wait"}, {"ms", ms}});
                     QTimer::singleShot(ms, [this] { step(); });
                     return;
@@ -103,9 +106,13 @@ public:
                 }
                 _print(_run(command));
             }
-        } catch (const std::exception& error) {
+        } catch (const ProbeUsageError& error) {
             std::fprintf(stderr, "%s\n%s\n", error.what(), USAGE);
             _exit_code = 2;
+        } catch (const std::exception& error) {
+            // A file the script names that cannot be read: no fault of the command line.
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit_code = 1;
         }
         _quit();
     }
@@ -116,22 +123,23 @@ private:
     std::string _take()
     {
         if (_next >= _commands.size())
-            throw std::invalid_argument("missing argument after " + (_next > 0 ? _commands[_next - 1] : std::string()));
+            throw ProbeUsageError("missing argument after " + (_next > 0 ? _commands[_next - 1] : std::string()));
         return _commands[_next++];
     }
 
     InGameCameraProfileId _take_id()
     {
-        const int source = std::stoi(_take());
+        const int source = static_cast<int>(probe_whole("SRC", _take(), INT_MIN, INT_MAX));
         const std::string id = _take();
         if (source == toInt(InGameCameraProfileSource::STEAM) || source == toInt(InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR))
-            return InGameCameraProfileId(static_cast<InGameCameraProfileSource>(source), std::int64_t{std::stoll(id)});
+            return InGameCameraProfileId(static_cast<InGameCameraProfileSource>(source),
+                                         std::int64_t{probe_whole("ID", id, LLONG_MIN, LLONG_MAX)});
         return InGameCameraProfileId(static_cast<InGameCameraProfileSource>(source), id);
     }
 
     InGameCameraProfileSettingsConfig _take_settings()
     {
-        return InGameCameraProfileManager::_profile_settings_config_from_json_dict(orvel_json::parse(_take()));
+        return InGameCameraProfileManager::_profile_settings_config_from_json_dict(probe_json("JSON", _take()));
     }
 
     Value _run(const std::string& command)
@@ -170,7 +178,7 @@ private:
             out["folder"] = _text_or_null(folder);
             out["error"] = _text_or_null(error);
         } else {
-            throw std::invalid_argument("unknown command " + command);
+            throw ProbeUsageError("unknown command " + command);
         }
         return out;
     }
@@ -207,7 +215,7 @@ int probe_profiles(const ProbeArguments& arguments)
             break;
     }
     if (!user_folder)
-        throw std::invalid_argument(USAGE);
+        throw ProbeUsageError(USAGE);
 
     Info::initialize(AppInfo());
     InGameCameraProfileManager manager(

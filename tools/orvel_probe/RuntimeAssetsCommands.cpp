@@ -14,6 +14,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
@@ -56,8 +57,8 @@ RuntimeAssetDigests _digests_from(const std::string& path)
 int probe_runtime_assets(const ProbeArguments& arguments)
 {
     if (arguments.empty() || (arguments[0] != "pass" && arguments[0] != "variants"))
-        throw std::invalid_argument("usage: orvel_probe runtime-assets pass [--raw-base URL] [--digests FILE] | variants "
-                                    "[--user-folder DIR] [--debug]");
+        throw ProbeUsageError("usage: orvel_probe runtime-assets pass [--raw-base URL] [--digests FILE] | variants "
+                              "[--user-folder DIR] [--debug]");
     GameConnectionRuntimeAssetsManager::Options options;
     options.start_worker = false;
     std::optional<std::string> user_folder;
@@ -65,7 +66,7 @@ int probe_runtime_assets(const ProbeArguments& arguments)
         const std::string& argument = arguments[i];
         const auto value = [&]() -> std::string {
             if (i + 1 >= arguments.size())
-                throw std::invalid_argument(argument + " needs a value");
+                throw ProbeUsageError(argument + " needs a value");
             return arguments[++i];
         };
         if (argument == "--raw-base")
@@ -78,7 +79,7 @@ int probe_runtime_assets(const ProbeArguments& arguments)
             Logger::set_output_fd_for_testing(2);
             Logger::ENABLE_DEBUG_LOG = true;
         } else
-            throw std::invalid_argument("unknown option " + argument);
+            throw ProbeUsageError("unknown option " + argument);
     }
     try {
         _use_user_folder(user_folder);

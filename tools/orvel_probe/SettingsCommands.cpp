@@ -38,13 +38,13 @@ JsonOptions _parse_json_options(const ProbeArguments& arguments, bool with_prefi
         } else if (with_prefix && argument == "--prefix" && i + 1 < arguments.size()) {
             options.prefix = arguments[++i];
         } else if (argument.starts_with("--")) {
-            throw std::invalid_argument("unknown or incomplete option " + argument);
+            throw ProbeUsageError("unknown or incomplete option " + argument);
         } else {
             options.positional.push_back(argument);
         }
     }
     if (options.positional.size() != 1)
-        throw std::invalid_argument("expected one path");
+        throw ProbeUsageError("expected one path");
     return options;
 }
 
@@ -101,7 +101,7 @@ int probe_json_write(const ProbeArguments& arguments)
 {
     const JsonOptions options = _parse_json_options(arguments, true);
     if (!options.prefix.has_value())
-        throw std::invalid_argument("json-write needs --prefix P");
+        throw ProbeUsageError("json-write needs --prefix P");
     JsonFileUtils::atomic_write_json_file(options.positional.front(), _read_stdin_json(), *options.prefix,
                                           options.write.indent, options.write.ensure_ascii, options.write.sort_keys,
                                           options.write.trailing_newline);
@@ -111,7 +111,7 @@ int probe_json_write(const ProbeArguments& arguments)
 int probe_settings_save(const ProbeArguments& arguments)
 {
     if (arguments.size() != 1)
-        throw std::invalid_argument("usage: settings-save PATH");
+        throw ProbeUsageError("usage: settings-save PATH");
     _store_with(arguments.front(), _read_stdin_object()).save();
     return 0;
 }
@@ -119,7 +119,7 @@ int probe_settings_save(const ProbeArguments& arguments)
 int probe_settings_load(const ProbeArguments& arguments)
 {
     if (arguments.size() != 1)
-        throw std::invalid_argument("usage: settings-load PATH");
+        throw ProbeUsageError("usage: settings-load PATH");
     ProbeSettingsStore& store = _store_with(arguments.front(), _read_stdin_object());
     std::string out;
     for (const auto& property_id : store.load())
@@ -132,14 +132,14 @@ int probe_settings_load(const ProbeArguments& arguments)
 int probe_coerce(const ProbeArguments& arguments)
 {
     if (arguments.size() < 2 || arguments.size() > 3)
-        throw std::invalid_argument("usage: coerce bool|int|float|str|list_str VALUE [DEFAULT]");
+        throw ProbeUsageError("usage: coerce bool|int|float|str|list_str VALUE [DEFAULT]");
     const std::string& kind = arguments[0];
-    const Value value = orvel_json::parse(arguments[1]);
+    const Value value = probe_json("VALUE", arguments[1]);
     const std::optional<Value> default_value =
-        arguments.size() == 3 ? std::optional<Value>(orvel_json::parse(arguments[2])) : std::nullopt;
+        arguments.size() == 3 ? std::optional<Value>(probe_json("DEFAULT", arguments[2])) : std::nullopt;
     auto need = [&](bool ok) {
         if (!ok)
-            throw std::invalid_argument("DEFAULT is not of the kind " + kind + " answers");
+            throw ProbeUsageError("DEFAULT is not of the kind " + kind + " answers");
     };
     Value result;
     if (kind == "bool") {
@@ -166,7 +166,7 @@ int probe_coerce(const ProbeArguments& arguments)
         }
         result = JsonFileUtils::coerce_list_str(value, list);
     } else {
-        throw std::invalid_argument("unknown coercion " + kind);
+        throw ProbeUsageError("unknown coercion " + kind);
     }
     _print(orvel_json::dump(result) + "\n");
     return 0;

@@ -11,6 +11,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/orvel_probe/ProbeOptionValues.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ constexpr int PERMISSION_ERROR_EXIT = 3;
 std::string _option_value(const ProbeArguments& arguments, std::size_t& i)
 {
     if (i + 1 >= arguments.size())
-        throw std::invalid_argument(arguments[i] + " needs a value");
+        throw ProbeUsageError(arguments[i] + " needs a value");
     return arguments[++i];
 }
 
@@ -66,14 +67,14 @@ int probe_user_settings(const ProbeArguments& arguments)
             gets.push_back(_option_value(arguments, i));
         } else if (argument == "--set") {
             const std::string key = _option_value(arguments, i);
-            sets.emplace_back(key, orvel_json::parse(_option_value(arguments, i)));
+            sets.emplace_back(key, probe_json("--set " + key, _option_value(arguments, i)));
         } else {
-            throw std::invalid_argument("unknown option " + argument);
+            throw ProbeUsageError("unknown option " + argument);
         }
     }
     if (!user_folder || !analytics_id)
-        throw std::invalid_argument("usage: orvel_probe user-settings --user-folder DIR --analytics-id ID "
-                                    "[--legacy-key KEY]... [--set KEY JSON]... [--get KEY]...");
+        throw ProbeUsageError("usage: orvel_probe user-settings --user-folder DIR --analytics-id ID "
+                              "[--legacy-key KEY]... [--set KEY JSON]... [--get KEY]...");
 
     Info::initialize(AppInfo());
     const auto migration = [legacy_keys](UserSettingsManager& store) {
@@ -107,11 +108,11 @@ int probe_linux_input(const ProbeArguments& arguments)
 {
     const std::string usage = "usage: orvel_probe linux-input stage|server|context|quote ...";
     if (arguments.empty())
-        throw std::invalid_argument(usage);
+        throw ProbeUsageError(usage);
     const std::string& mode = arguments.front();
     if (mode == "quote") {
         if (arguments.size() != 2)
-            throw std::invalid_argument("usage: orvel_probe linux-input quote TEXT");
+            throw ProbeUsageError("usage: orvel_probe linux-input quote TEXT");
         std::printf("%s\n", LinuxInputSetup::_quote_env_value(arguments[1]).c_str());
         return 0;
     }
@@ -152,13 +153,13 @@ int probe_linux_input(const ProbeArguments& arguments)
             }
         }
         if (!known)
-            throw std::invalid_argument("unknown option " + argument);
+            throw ProbeUsageError("unknown option " + argument);
     }
 
     if (mode == "stage") {
         if (!user_folder || !package_dir)
-            throw std::invalid_argument("usage: orvel_probe linux-input stage --user-folder DIR --package-dir DIR "
-                                        "[--server PATH] [--uninstall-only]");
+            throw ProbeUsageError("usage: orvel_probe linux-input stage --user-folder DIR --package-dir DIR "
+                                  "[--server PATH] [--uninstall-only]");
         const std::optional<std::filesystem::path> server_path =
             server ? std::optional<std::filesystem::path>(*server) : std::nullopt;
         std::printf("%s\n", LinuxInputSetup::prepare_install_package_for_user(*package_dir, server_path, *user_folder,
@@ -179,9 +180,9 @@ int probe_linux_input(const ProbeArguments& arguments)
     }
     if (mode == "context") {
         if (!install_dir)
-            throw std::invalid_argument("usage: orvel_probe linux-input context --install-dir DIR [--FIELD TEXT]...");
+            throw ProbeUsageError("usage: orvel_probe linux-input context --install-dir DIR [--FIELD TEXT]...");
         LinuxInputSetup::write_setup_context(*install_dir, context);
         return 0;
     }
-    throw std::invalid_argument(usage);
+    throw ProbeUsageError(usage);
 }

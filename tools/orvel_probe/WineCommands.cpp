@@ -89,7 +89,7 @@ ProbeArguments _prepare(const ProbeArguments& arguments)
 void _need(const ProbeArguments& arguments, std::size_t count, const char* usage)
 {
     if (arguments.size() != count)
-        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+        throw ProbeUsageError(std::string("usage: orvel_probe ") + usage);
 }
 
 Value _validation(const wpm::WinePathValidationResult& result)
@@ -112,7 +112,7 @@ int probe_wine_prefixes(const ProbeArguments& raw)
     _need(arguments, 2, usage);
     const auto found = SOURCES.find(arguments[1]);
     if (arguments[0] != "--source" || found == SOURCES.end())
-        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+        throw ProbeUsageError(std::string("usage: orvel_probe ") + usage);
     for (const auto& candidate : found->second())
         _print(_candidate(*candidate));
     return 0;
@@ -125,7 +125,7 @@ int probe_wine_path(const ProbeArguments& raw)
     const char* usage = "wine-path stable-id|z-drive|normalize|validate-prefix|validate-runner PATH | "
                         "wine-path runner-label LABEL PATH";
     if (arguments.empty())
-        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+        throw ProbeUsageError(std::string("usage: orvel_probe ") + usage);
     const std::string& operation = arguments[0];
     if (operation == "runner-label") {
         _need(arguments, 3, usage);
@@ -145,7 +145,7 @@ int probe_wine_path(const ProbeArguments& raw)
     else if (operation == "validate-runner")
         _print(Value{{"result", _validation(wpm::validate_wine_runner_path(path))}});
     else
-        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+        throw ProbeUsageError(std::string("usage: orvel_probe ") + usage);
     return 0;
 }
 
@@ -161,18 +161,18 @@ int probe_wine_custom(const ProbeArguments& raw)
         return 0;
     }
     if (arguments.size() < 2 || arguments[0] != "upsert")
-        throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+        throw ProbeUsageError(std::string("usage: orvel_probe ") + usage);
     std::string name;
     std::string runner;
     for (std::size_t i = 2; i < arguments.size(); ++i) {
         if (i + 1 >= arguments.size())
-            throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+            throw ProbeUsageError(std::string("usage: orvel_probe ") + usage);
         if (arguments[i] == "--name")
             name = arguments[++i];
         else if (arguments[i] == "--runner")
             runner = arguments[++i];
         else
-            throw std::invalid_argument(std::string("usage: orvel_probe ") + usage);
+            throw ProbeUsageError(std::string("usage: orvel_probe ") + usage);
     }
     wpm::_upsert_custom_prefix_record(arguments[1], name, runner);
     return 0;
@@ -203,7 +203,7 @@ int probe_crossover_config(const ProbeArguments& raw)
     const ProbeArguments arguments = _prepare(raw);
     _need(arguments, 3, "crossover-config values FILE KEY");
     if (arguments[0] != "values")
-        throw std::invalid_argument("usage: orvel_probe crossover-config values FILE KEY");
+        throw ProbeUsageError("usage: orvel_probe crossover-config values FILE KEY");
     Value values = Value::array();
     for (const std::string& value : wpm::_crossover_config_values(arguments[1], arguments[2]))
         values.push_back(value);
@@ -254,12 +254,12 @@ int probe_macos_metadata(const ProbeArguments& raw)
     std::size_t i = 0;
     if (i < arguments.size() && arguments[i] == "--timeout") {
         if (i + 1 >= arguments.size())
-            throw std::invalid_argument(usage);
+            throw ProbeUsageError(usage);
         timeout = _seconds(arguments[i + 1]);
         i += 2;
     }
     if (i >= arguments.size() || arguments[i] != "--" || i + 1 >= arguments.size())
-        throw std::invalid_argument(usage);
+        throw ProbeUsageError(usage);
     const std::vector<std::string> command(arguments.begin() + static_cast<std::ptrdiff_t>(i + 1), arguments.end());
     Value lines = Value::array();
     for (const std::string& line : wpm::_run_macos_metadata_command(command, timeout))
@@ -289,7 +289,7 @@ WineOptions _wine_options(const ProbeArguments& arguments, std::size_t first)
         const std::string& argument = arguments[i];
         const auto value = [&]() -> std::string {
             if (i + 1 >= arguments.size())
-                throw std::invalid_argument(argument + " needs a value");
+                throw ProbeUsageError(argument + " needs a value");
             return arguments[++i];
         };
         if (argument == "--") {
@@ -324,7 +324,7 @@ WineOptions _wine_options(const ProbeArguments& arguments, std::size_t first)
 wpm::WinePrefixCandidatePtr _probe_prefix(const WineOptions& options)
 {
     if (!options.prefix || !options.source)
-        throw std::invalid_argument("--prefix DIR and --source S are needed");
+        throw ProbeUsageError("--prefix DIR and --source S are needed");
     std::optional<std::filesystem::path> binary;
     if (options.binary)
         binary = *options.binary;
@@ -362,7 +362,7 @@ Value _wine_value(const WineOptions& options)
     const std::vector<std::string>& words = options.rest;
     const auto need = [&](std::size_t count) {
         if (words.size() != count)
-            throw std::invalid_argument("usage: orvel_probe wine value --prefix DIR --source S [--binary PATH] OP ARG...");
+            throw ProbeUsageError("usage: orvel_probe wine value --prefix DIR --source S [--binary PATH] OP ARG...");
     };
     const auto text_or_null = [](const std::optional<std::string>& text) { return text ? Value(*text) : Value(nullptr); };
     if (words.empty())
@@ -418,14 +418,14 @@ NPClientInterfaceMode _mode_named(const std::string& name)
         if (memberName(mode) == name)
             return mode;
     }
-    throw std::invalid_argument("unknown mode " + name + " (NOT_INSTALLED, COMPATIBILITY or OPTIMIZED)");
+    throw ProbeUsageError("unknown mode " + name + " (NOT_INSTALLED, COMPATIBILITY or OPTIMIZED)");
 }
 
 std::string _required(const WineOptions& options, const std::string& name)
 {
     const auto found = options.named.find(name);
     if (found == options.named.end())
-        throw std::invalid_argument("--" + name + " is needed");
+        throw ProbeUsageError("--" + name + " is needed");
     return found->second;
 }
 
@@ -497,7 +497,7 @@ std::optional<Value> _wine_setup_command(const std::string& command, const Probe
 Value _wine_command(const ProbeArguments& arguments)
 {
     if (arguments.empty())
-        throw std::invalid_argument("usage: orvel_probe wine discover|runners|reg|value|stop-server|manifest ...");
+        throw ProbeUsageError("usage: orvel_probe wine discover|runners|reg|value|stop-server|manifest ...");
     const std::string& command = arguments[0];
     if (auto setup = _wine_setup_command(command, arguments))
         return *setup;
@@ -532,7 +532,7 @@ Value _wine_command(const ProbeArguments& arguments)
     if (command == "stop-server") {
         const WineOptions options = _wine_options(arguments, 1);
         if (!options.prefix || !options.binary)
-            throw std::invalid_argument("usage: orvel_probe wine stop-server --prefix DIR --binary PATH");
+            throw ProbeUsageError("usage: orvel_probe wine stop-server --prefix DIR --binary PATH");
         wpm::_stop_wineserver(*options.prefix, *options.binary,
                               options.timeout.value_or(wpm::WINESERVER_STOP_TIMEOUT_SECONDS));
         return Value{{"result", nullptr}};
@@ -554,9 +554,9 @@ Value _wine_command(const ProbeArguments& arguments)
             return Value{{"result", nullptr}};
         }
     }
-    throw std::invalid_argument("usage: orvel_probe wine discover [--prune] | runners | reg ... | value ... | "
-                                "stop-server ... | manifest get|put|delete ... | apply|not-installed|revert|inspect|"
-                                "intent|runner PREFIX ... | add-custom --folder DIR ...");
+    throw ProbeUsageError("usage: orvel_probe wine discover [--prune] | runners | reg ... | value ... | "
+                          "stop-server ... | manifest get|put|delete ... | apply|not-installed|revert|inspect|"
+                          "intent|runner PREFIX ... | add-custom --folder DIR ...");
 }
 
 }   // namespace
@@ -572,6 +572,8 @@ int probe_wine(const ProbeArguments& raw)
             arguments.insert(arguments.end(), raw.begin() + static_cast<std::ptrdiff_t>(i), raw.end()), i = raw.size();
         else if (raw[i] == "--user-folder" && i + 1 < raw.size())
             user_folder = raw[++i];
+        else if (raw[i] == "--user-folder")
+            throw ProbeUsageError("--user-folder needs a value");
         else
             arguments.push_back(raw[i]);
     }
@@ -600,7 +602,7 @@ int probe_wine(const ProbeArguments& raw)
     } catch (const orvel_json::JsonError& failure) {
         _print(Value{{"error", "JSONDecodeError"}, {"message", failure.what()}});
     } catch (const std::invalid_argument&) {
-        throw;   // a usage error, not a failed call
+        throw;   // a usage error or an unreadable argument file, not a failed call
     } catch (const std::exception& failure) {
         _print(Value{{"error", "Error"}, {"message", failure.what()}});
     }
