@@ -60,6 +60,7 @@ constexpr const char* SCREENS = "usage: screen_layout_probe";
 constexpr const char* INPUT = "usage: input_probe";
 constexpr const char* UPDATE = "usage: update_probe";
 constexpr const char* ORVEL = "usage: orvel_probe";
+constexpr const char* TEXTS = "usage: orvel_translation_sources";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, ToolBadArgumentTest, ::testing::Values(
@@ -209,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ToolBadArgumentTest, ::testing::Values(
     BadArgumentCase{"UpdateOptionMissingItsValue", UPDATE_PROBE, {"redact", "x?sig=a", "--token"}, UPDATE},
     BadArgumentCase{"UpdateNotifySecondsTrailingWord", UPDATE_PROBE,
                     {"notify", "available", "--version", "1.0", "--build", "2", "--primary", "p", "--seconds", "5x"},
-                    UPDATE}),
+                    UPDATE},
+    BadArgumentCase{"TranslationSourcesStrayWord", TRANSLATION_SOURCES, {"$HOME/texts.cpp", "extra"}, TEXTS},
+    BadArgumentCase{"TranslationSourcesUnknownOption", TRANSLATION_SOURCES, {"--frames"}, TEXTS}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
