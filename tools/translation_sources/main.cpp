@@ -32,6 +32,11 @@ std::string _literal(const std::string& text)
 
 int main(int argc, char** argv)
 {
+    // One optional output path; anything more, or an option word, is a command line the tool cannot take.
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "usage: orvel_translation_sources [OUTPUT]\n");
+        return 2;
+    }
     Info::initialize(AppInfo());
     UIStrings::ensure_built();
     UIStrings::replace_with_variant_ui_strings(variant_ui_strings());
