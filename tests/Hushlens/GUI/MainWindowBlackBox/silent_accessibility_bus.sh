@@ -1,11 +1,13 @@
 #!/bin/sh
 # Under xvfb-run, with a screen reader turned on (the accessibility service says IsEnabled): an accessibility bus that
 # takes the connection and never answers, or a service that names one and then stops answering itself, must not hold
-# the start. The quick setup of a fresh start maps as usual, the log says the accessibility bus is not used, and
-# SIGTERM ends the program with status 0. Arguments: the program, the engine's resource root, the case:
+# the start. The quick setup of a fresh start maps while they stay stopped, the log says the accessibility bus is not
+# used, and SIGTERM ends the program with status 0. Where both answer, the program's windows are on that bus.
+# Arguments: the program, the engine's resource root, the case:
 #   address   AT_SPI_BUS_ADDRESS names a stopped bus
 #   named     the accessibility service answers, but the bus it names is stopped
 #   service   the accessibility service itself is stopped
+#   answers   the service and its bus answer
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -17,7 +19,7 @@ folder="$scratch/.local/share/Orvel Eye Zevarez"
 launcher=/usr/libexec/at-spi-bus-launcher
 stopped=""
 cleanup() {
-    for p in $stopped; do kill -CONT "$p" 2>/dev/null; kill -TERM "$p" 2>/dev/null; done
+    for p in $stopped ${a11y_pid:-} ${launcher_pid:-}; do kill -CONT "$p" 2>/dev/null; kill -TERM "$p" 2>/dev/null; done
     [ -n "${bus_pid:-}" ] && kill -TERM "$bus_pid" 2>/dev/null
     rm -rf "$scratch"
 }
@@ -35,6 +37,29 @@ unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # Waits until the file $1 exists (a socket), at most 10 s.
 appears() { poll_until 100 test -e "$1"; }
 
+# Whether every process $@ is stopped: a stopped process reads nothing it is sent.
+all_stopped() {
+    for p in "$@"; do
+        [ "$(sed 's/.*) //' "/proc/$p/stat" 2>/dev/null | cut -d' ' -f1)" = T ] || return 1
+    done
+}
+
+# On the accessibility bus at $a11y_address: whether the program, started as $pid, shows its window named $1 there.
+window_on_the_accessibility_bus() {
+    on_bus() { DBUS_SESSION_BUS_ADDRESS="$a11y_address" dbus-send --session --print-reply "$@" 2>/dev/null; }
+    for name in $(on_bus --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' \
+        | tr -d '"'); do
+        [ "$(on_bus --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" \
+            | awk '/uint32/ {print $2}')" = "$pid" ] || continue
+        for child in $(on_bus "--dest=$name" /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren \
+            | awk '/object path/ {print $3}' | tr -d '"'); do
+            on_bus "--dest=$name" "$child" org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible \
+                string:Name | grep -qF "\"$1\"" && return 0
+        done
+    done
+    return 1
+}
+
 if [ "$case_name" = address ]; then
     dbus-daemon --session --nofork --address="unix:path=$scratch/a11y_bus" &
     a11y_pid=$!
@@ -42,6 +67,7 @@ if [ "$case_name" = address ]; then
     kill -STOP "$a11y_pid"
     stopped="$a11y_pid"
     export AT_SPI_BUS_ADDRESS="unix:path=$scratch/a11y_bus"
+    a11y_address="$AT_SPI_BUS_ADDRESS"
 else
     "$launcher" --launch-immediately &
     launcher_pid=$!
@@ -50,23 +76,38 @@ else
     # What a desktop does when the user turns a screen reader on.
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "IsEnabled not set"
-    if [ "$case_name" = named ]; then
+    a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress | tr -d ' ')
+    if [ "$case_name" = answers ]; then
+        :
+    elif [ "$case_name" = named ]; then
         a11y_pid=$(pgrep -P "$launcher_pid" dbus-daemon)
         [ -n "$a11y_pid" ] || fail "no accessibility bus under the service"
         kill -STOP $a11y_pid
-        stopped="$a11y_pid $launcher_pid"
+        stopped="$a11y_pid"
     else
         kill -STOP "$launcher_pid"
         stopped="$launcher_pid"
     fi
 fi
 
+# A signal is delivered as it is sent, but the program must not start before it has taken.
+[ -z "$stopped" ] || poll_until 100 all_stopped $stopped || fail "the stopped processes did not stop"
+
 HOME="$scratch" "$program" >"$scratch/out.txt" 2>&1 &
 pid=$!
 
 window_where name "Orvel Eye Zevarez - Quick Setup" >/dev/null || fail "no quick setup window"
-grep -q "App: the accessibility bus is not used: " "$folder/log.txt" 2>/dev/null \
-    || fail "the log does not say the accessibility bus is not used"
+if [ "$case_name" = answers ]; then
+    poll_until 100 window_on_the_accessibility_bus "Orvel Eye Zevarez - Quick Setup" \
+        || fail "the quick setup is not on the accessibility bus"
+    grep -q "App: the accessibility bus is not used: " "$folder/log.txt" 2>/dev/null \
+        && fail "the log says the accessibility bus is not used"
+else
+    all_stopped $stopped || fail "a stopped process was let go before the window showed"
+    grep -q "App: the accessibility bus is not used: " "$folder/log.txt" 2>/dev/null \
+        || fail "the log does not say the accessibility bus is not used"
+fi
 
 kill -TERM "$pid" 2>/dev/null
 i=0
