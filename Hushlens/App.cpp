@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -33,6 +34,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -529,6 +531,74 @@ std::optional<std::string>& _silent_session_bus()
     return problem;
 }
 
+// Why the accessibility bus is not used, said once the log exists.
+std::optional<std::string>& _silent_accessibility_bus()
+{
+    static std::optional<std::string> problem;
+    return problem;
+}
+
+constexpr std::chrono::seconds BUS_ANSWER_BOUND_SEC { 2 };
+constexpr char ACCESSIBILITY_SERVICE[] = "org.a11y.Bus";
+constexpr char ACCESSIBILITY_PATH[] = "/org/a11y/bus";
+
+// Qt's accessibility bridge connects its bus on the GUI thread at the first window's show, with calls of 25 s each:
+// a bus, or a service naming it, that never answers would hold the start and end it with libdbus's abort. An
+// address that fails at once leaves the windows without it.
+void _do_without_accessibility_bus(std::string reason)
+{
+    process_environment::set("AT_SPI_BUS_ADDRESS", "disabled:", true);
+    _silent_accessibility_bus() = std::move(reason);
+}
+
+void _judge_accessibility_bus(const std::string& address)
+{
+    if (std::optional<std::string> problem = dbus_bus_answers::problem(address, BUS_ANSWER_BOUND_SEC))
+        _do_without_accessibility_bus(std::move(*problem));
+}
+
+std::string _service_silent()
+{
+    return std::string("the accessibility service ") + ACCESSIBILITY_SERVICE
+        + " on the session bus did not answer within "
+        + std::to_string(std::chrono::milliseconds(BUS_ANSWER_BOUND_SEC).count()) + " ms";
+}
+
+// The service on the session bus that names the accessibility bus: Qt asks it whether a screen reader is on, then,
+// where one is (or QT_LINUX_ACCESSIBILITY_ALWAYS_ON is set), for the bus's address.
+void _judge_accessibility_service(const std::string& session_address)
+{
+    using dbus_bus_answers::Call;
+    if (std::getenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") == nullptr) {
+        const auto status = [](const char* property) {
+            return Call { ACCESSIBILITY_SERVICE, ACCESSIBILITY_PATH, "org.freedesktop.DBus.Properties", "Get",
+                          { "org.a11y.Status", property } };
+        };
+        const dbus_bus_answers::Answers asked = dbus_bus_answers::ask(
+            session_address, { status("ScreenReaderEnabled"), status("IsEnabled") }, BUS_ANSWER_BOUND_SEC);
+        if (asked.unanswered || asked.problem) {
+            _do_without_accessibility_bus(_service_silent());
+            return;
+        }
+        if (!asked.replies
+            || !(dbus_bus_answers::boolean_of((*asked.replies)[0]).value_or(false)
+                 || dbus_bus_answers::boolean_of((*asked.replies)[1]).value_or(false)))
+            return;
+    }
+    const dbus_bus_answers::Answers named = dbus_bus_answers::ask(session_address,
+        { Call { ACCESSIBILITY_SERVICE, ACCESSIBILITY_PATH, ACCESSIBILITY_SERVICE, "GetAddress", {} } },
+        BUS_ANSWER_BOUND_SEC);
+    if (named.unanswered || named.problem) {
+        _do_without_accessibility_bus(_service_silent());
+        return;
+    }
+    // No address: Qt says it found none and goes on without.
+    const std::optional<std::string> address
+        = named.replies ? dbus_bus_answers::string_of(named.replies->front()) : std::nullopt;
+    if (address && !address->empty())
+        _judge_accessibility_bus(*address);
+}
+
 }   // namespace
 
 void App::disable_unreachable_session_bus()
@@ -540,6 +610,11 @@ void App::disable_unreachable_session_bus()
     const std::string launcher_path = "/usr/bin" + (search_path != nullptr ? ":" + std::string(search_path) : "");
     const char* given = std::getenv("DBUS_SESSION_BUS_ADDRESS");
     const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
+    // Qt's accessibility bridge connects the bus it is given instead of asking the session bus for one.
+    const char* accessibility_address = std::getenv("AT_SPI_BUS_ADDRESS");
+    const bool accessibility_given = accessibility_address != nullptr && *accessibility_address != '\0';
+    if (accessibility_given)
+        _judge_accessibility_bus(accessibility_address);
     if (session_bus_unreachable(given, runtime_dir, launcher_path.c_str())) {
         process_environment::set("DBUS_SESSION_BUS_ADDRESS", "disabled:", false);
         return;
@@ -553,10 +628,19 @@ void App::disable_unreachable_session_bus()
         address = dbus_bus_answers::unix_path_address((fs::path(runtime_dir) / "bus").string());
     if (address.empty())
         return;
-    if (std::optional<std::string> problem = dbus_bus_answers::problem(address, std::chrono::seconds(2))) {
+    // Whether the accessibility service runs is asked with the bus's first call, at no extra wait.
+    std::vector<dbus_bus_answers::Call> calls;
+    if (!accessibility_given)
+        calls.push_back({ "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                          { ACCESSIBILITY_SERVICE } });
+    dbus_bus_answers::Answers answers = dbus_bus_answers::ask(address, calls, BUS_ANSWER_BOUND_SEC);
+    if (answers.problem) {
         process_environment::set("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
-        _silent_session_bus() = std::move(problem);
+        _silent_session_bus() = std::move(answers.problem);
+        return;
     }
+    if (answers.replies && dbus_bus_answers::boolean_of(answers.replies->front()).value_or(false))
+        _judge_accessibility_service(address);
 }
 
 std::optional<std::string> App::xwayland_platform(const char* qt_qpa_platform, const char* session_type,
@@ -578,6 +662,8 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     if (const std::optional<std::string>& problem = _silent_session_bus())
         Logger::logw("App: the session bus is not used: " + *problem
                      + "; the tray, notifications and accessibility go without it.");
+    if (const std::optional<std::string>& problem = _silent_accessibility_bus())
+        Logger::logw("App: the accessibility bus is not used: " + *problem + "; screen readers go without it.");
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "OrvelEyeTracker";
     const AppCommandLine::Outcome parsed = AppCommandLine::parse(program, arguments);

@@ -55,7 +55,10 @@ public:
     static bool session_bus_unreachable(const char* bus_address, const char* runtime_dir, const char* launcher_path);
     // Where no session bus can be found, tells libdbus so ("disabled:"): its search would otherwise fork the whole
     // process to look for dbus-launch when accessibility first asks for the bus, and every page the fork shares
-    // costs the start a fault when it is next written. Before any thread exists: it changes the environment.
+    // costs the start a fault when it is next written. A bus that takes the connection and never answers is turned
+    // off too, and so, on the same bound, is the accessibility bus where the accessibility bridge would connect it
+    // (AT_SPI_BUS_ADDRESS, or the session's accessibility service with a screen reader on) and it, or the service
+    // naming it, never answers. Before any thread exists: it changes the environment.
     static void disable_unreachable_session_bus();
 
     // Qt's platform for a Wayland session where no layer shell can be loaded and XWayland's X server is named: X11

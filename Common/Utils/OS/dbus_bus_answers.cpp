@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "Common/Utils/HexDigit.h"
@@ -135,29 +136,192 @@ void _append_field(std::string& out, char code, char type, const std::string& va
     out += '\0';
 }
 
-// The library's first call on a bus, org.freedesktop.DBus.Hello: little-endian, no body.
-std::string _hello_call()
+void _append_string(std::string& out, const std::string& value)
+{
+    _pad_to(out, 4);
+    _append_u32(out, static_cast<std::uint32_t>(value.size()));
+    out += value;
+    out += '\0';
+}
+
+// A method call, little-endian, whose arguments are strings.
+std::string _method_call(std::uint32_t serial, const Call& call)
 {
     constexpr char METHOD_CALL = 1;
     constexpr char PROTOCOL_VERSION = 1;
+    std::string body;
+    for (const std::string& argument : call.arguments)
+        _append_string(body, argument);
     std::string message { 'l', METHOD_CALL, '\0', PROTOCOL_VERSION };
-    _append_u32(message, 0);   // body length
-    _append_u32(message, 1);   // serial
+    _append_u32(message, static_cast<std::uint32_t>(body.size()));
+    _append_u32(message, serial);
     const std::size_t length_at = message.size();
     _append_u32(message, 0);   // the fields' length, known below
     const std::size_t fields_start = message.size();
-    _append_field(message, 1, 'o', "/org/freedesktop/DBus");   // PATH
-    _append_field(message, 2, 's', "org.freedesktop.DBus");    // INTERFACE
-    _append_field(message, 3, 's', "Hello");                   // MEMBER
-    _append_field(message, 6, 's', "org.freedesktop.DBus");    // DESTINATION
+    _append_field(message, 1, 'o', call.path);          // PATH
+    _append_field(message, 2, 's', call.interface);     // INTERFACE
+    _append_field(message, 3, 's', call.member);        // MEMBER
+    _append_field(message, 6, 's', call.destination);   // DESTINATION
+    if (!call.arguments.empty()) {
+        _pad_to(message, 8);
+        message += std::string { 8, '\1', 'g', '\0' };   // SIGNATURE
+        message += static_cast<char>(call.arguments.size());
+        message += std::string(call.arguments.size(), 's');
+        message += '\0';
+    }
     const auto fields_length = static_cast<std::uint32_t>(message.size() - fields_start);
     for (int i = 0; i < 4; ++i)
         message[length_at + i] = static_cast<char>((fields_length >> (8 * i)) & 0xff);
-    _pad_to(message, 8);   // the header ends 8-aligned, where a body would start
-    return message;
+    _pad_to(message, 8);   // the header ends 8-aligned, where the body starts
+    return message + body;
 }
 
-Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until)
+// The library's first call on a bus.
+std::string _hello_call()
+{
+    return _method_call(
+        1, Call { "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello", {} });
+}
+
+std::uint32_t _u32_at(std::string_view data, std::size_t at, bool big_endian)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto byte = static_cast<std::uint8_t>(data[at + static_cast<std::size_t>(i)]);
+        value |= static_cast<std::uint32_t>(byte) << (big_endian ? 8 * (3 - i) : 8 * i);
+    }
+    return value;
+}
+
+constexpr std::size_t _aligned(std::size_t at, std::size_t alignment)
+{
+    return (at + alignment - 1) / alignment * alignment;
+}
+
+// Larger than any reply this asks for: a bus that sends one speaks of something else.
+constexpr std::size_t MAX_MESSAGE = 1 << 20;
+
+struct Message {
+    char type = 0;
+    std::uint32_t reply_serial = 0;
+    Reply reply;
+};
+
+enum class Parse { Whole, Partial, Malformed };
+
+// The message at the start of `data`: its length in `length`.
+Parse _parse_message(std::string_view data, Message& out, std::size_t& length)
+{
+    constexpr std::size_t FIXED = 16;
+    if (data.size() < FIXED)
+        return Parse::Partial;
+    if (data[0] != 'l' && data[0] != 'B')
+        return Parse::Malformed;
+    const bool big = data[0] == 'B';
+    const std::size_t body_length = _u32_at(data, 4, big);
+    const std::size_t fields_length = _u32_at(data, 12, big);
+    if (body_length > MAX_MESSAGE || fields_length > MAX_MESSAGE)
+        return Parse::Malformed;
+    const std::size_t fields_end = FIXED + fields_length;
+    const std::size_t body_start = _aligned(fields_end, 8);
+    length = body_start + body_length;
+    if (data.size() < length)
+        return Parse::Partial;
+    out = Message {};
+    out.type = data[1];
+    out.reply.big_endian = big;
+    std::size_t at = FIXED;
+    while (at < fields_end) {
+        at = _aligned(at, 8);
+        if (at + 3 > fields_end)
+            return Parse::Malformed;
+        const char code = data[at];
+        const std::size_t signature_length = static_cast<std::uint8_t>(data[at + 1]);
+        if (signature_length != 1 || at + 4 > fields_end)
+            return Parse::Malformed;
+        const char type = data[at + 2];
+        at += 4;
+        if (type == 'u') {
+            at = _aligned(at, 4);
+            if (at + 4 > fields_end)
+                return Parse::Malformed;
+            if (code == 5)   // REPLY_SERIAL
+                out.reply_serial = _u32_at(data, at, big);
+            at += 4;
+        } else if (type == 's' || type == 'o') {
+            at = _aligned(at, 4);
+            if (at + 4 > fields_end)
+                return Parse::Malformed;
+            const std::size_t size = _u32_at(data, at, big);
+            if (size > fields_end || at + 4 + size + 1 > fields_end)
+                return Parse::Malformed;
+            at += 4 + size + 1;
+        } else if (type == 'g') {
+            const std::size_t size = static_cast<std::uint8_t>(data[at]);
+            if (at + 1 + size + 1 > fields_end)
+                return Parse::Malformed;
+            if (code == 8)   // SIGNATURE
+                out.reply.signature = std::string(data.substr(at + 1, size));
+            at += 1 + size + 1;
+        } else {
+            return Parse::Malformed;
+        }
+    }
+    out.reply.body = std::string(data.substr(body_start, body_length));
+    return Parse::Whole;
+}
+
+// The replies to serials 2 and on, read after the Hello's until each has come.
+Outcome _read_replies(int fd, std::string pending, std::vector<Reply>& replies, std::size_t count,
+    std::chrono::steady_clock::time_point until, bool& hello_answered)
+{
+    std::vector<std::optional<Reply>> got(count);
+    std::size_t left = count;
+    for (;;) {
+        std::size_t length = 0;
+        Message message;
+        switch (_parse_message(pending, message, length)) {
+        case Parse::Malformed:
+            return Outcome::NotConnected;
+        case Parse::Whole: {
+            pending.erase(0, length);
+            constexpr char METHOD_RETURN = 2;
+            constexpr char ERROR = 3;
+            if (message.type != METHOD_RETURN && message.type != ERROR)
+                continue;
+            if (message.reply_serial == 1) {
+                hello_answered = true;
+            } else if (message.reply_serial >= 2 && message.reply_serial - 2 < count
+                       && !got[message.reply_serial - 2]) {
+                message.reply.error = message.type == ERROR;
+                got[message.reply_serial - 2] = std::move(message.reply);
+                --left;
+            }
+            if (hello_answered && left == 0) {
+                for (std::optional<Reply>& reply : got)
+                    replies.push_back(std::move(*reply));
+                return Outcome::Answered;
+            }
+            continue;
+        }
+        case Parse::Partial:
+            break;
+        }
+        if (!_wait_for(fd, POLLIN, until))
+            return Outcome::Silent;
+        char chunk[4096];
+        const ssize_t read = ::recv(fd, chunk, sizeof chunk, 0);
+        if (read < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        if (read <= 0)
+            return Outcome::NotConnected;
+        pending.append(chunk, static_cast<std::size_t>(read));
+    }
+}
+
+// What a bus made of the connection: its replies to `calls` where it sent them all.
+Outcome _ask(const UnixEntry& entry, const std::vector<Call>& calls, std::chrono::steady_clock::time_point until,
+    std::optional<std::vector<Reply>>& replies, bool& unanswered)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
@@ -218,7 +382,10 @@ Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until
         return Outcome::Answered;
     // Taken: the library goes on with its first call and waits for that call's reply, which a proxy whose own bus
     // hangs never sends.
-    switch (_send_all(socket.get(), "BEGIN\r\n" + _hello_call(), until)) {
+    std::string request = "BEGIN\r\n" + _hello_call();
+    for (std::size_t i = 0; i < calls.size(); ++i)
+        request += _method_call(static_cast<std::uint32_t>(i + 2), calls[i]);
+    switch (_send_all(socket.get(), request, until)) {
     case Sent::All:
         break;
     case Sent::Gone:
@@ -227,7 +394,19 @@ Outcome _ask(const UnixEntry& entry, std::chrono::steady_clock::time_point until
         return Outcome::Silent;
     }
     // Its reply, or a close, ends the library's wait too.
-    return _wait_for(socket.get(), POLLIN, until) ? Outcome::Answered : Outcome::Silent;
+    if (calls.empty())
+        return _wait_for(socket.get(), POLLIN, until) ? Outcome::Answered : Outcome::Silent;
+    std::vector<Reply> got;
+    bool hello_answered = false;
+    const Outcome outcome
+        = _read_replies(socket.get(), answer.substr(line_end + 2), got, calls.size(), until, hello_answered);
+    if (outcome == Outcome::Answered)
+        replies = std::move(got);
+    unanswered = outcome == Outcome::Silent && hello_answered;
+    // A close or a message it could not have meant ends the library's wait too.
+    if (outcome == Outcome::NotConnected || hello_answered)
+        return Outcome::Answered;
+    return outcome;
 }
 
 }   // namespace
@@ -257,6 +436,11 @@ std::string unix_path_address(const std::string& path)
 
 std::optional<std::string> problem(const std::string& address, std::chrono::milliseconds bound)
 {
+    return ask(address, {}, bound).problem;
+}
+
+Answers ask(const std::string& address, const std::vector<Call>& calls, std::chrono::milliseconds bound)
+{
     const auto until = std::chrono::steady_clock::now() + bound;
     std::size_t start = 0;
     while (start <= address.size()) {
@@ -270,18 +454,47 @@ std::optional<std::string> problem(const std::string& address, std::chrono::mill
         const std::optional<UnixEntry> unix_entry = _unix_entry(entry);
         // The library takes the first entry it can connect to: another transport is its own to try.
         if (!unix_entry)
-            return std::nullopt;
-        switch (_ask(*unix_entry, until)) {
+            return {};
+        Answers answers;
+        switch (_ask(*unix_entry, calls, until, answers.replies, answers.unanswered)) {
         case Outcome::NotConnected:
             continue;
         case Outcome::Answered:
-            return std::nullopt;
+            return answers;
         case Outcome::Silent:
-            return "the bus at " + entry + " took the connection and did not answer within "
+            answers.problem = "the bus at " + entry + " took the connection and did not answer within "
                 + std::to_string(bound.count()) + " ms";
+            return answers;
         }
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<bool> boolean_of(const Reply& reply)
+{
+    std::size_t at = 0;
+    if (reply.error)
+        return std::nullopt;
+    if (reply.signature == "v") {
+        if (reply.body.size() < 3 || reply.body[0] != 1 || reply.body[1] != 'b' || reply.body[2] != '\0')
+            return std::nullopt;
+        at = 4;
+    } else if (reply.signature != "b") {
+        return std::nullopt;
+    }
+    if (reply.body.size() < at + 4)
+        return std::nullopt;
+    return _u32_at(reply.body, at, reply.big_endian) != 0;
+}
+
+std::optional<std::string> string_of(const Reply& reply)
+{
+    if (reply.error || reply.signature != "s" || reply.body.size() < 5)
+        return std::nullopt;
+    const std::size_t size = _u32_at(reply.body, 0, reply.big_endian);
+    if (size > reply.body.size() - 5)
+        return std::nullopt;
+    return reply.body.substr(4, size);
 }
 
 }   // namespace dbus_bus_answers

@@ -1,4 +1,5 @@
 // Whether a bus answers, asked before the D-Bus library would wait on it for good.
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QString>
 
 #include "Common/Utils/OS/dbus_bus_answers.h"
@@ -172,6 +175,103 @@ INSTANTIATE_TEST_SUITE_P(Cases, DBusBusAnswersTest,
             [](const auto& f, auto& kept) { return "tcp:host=127.0.0.1,port=9;" + _silent_at(f, "bus", kept); },
             false }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The calls asked after the Hello, on a real bus daemon.
+class DBusBusCallsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _daemon.start(QStringLiteral("dbus-daemon"),
+            { QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                QStringLiteral("--address=")
+                    + QString::fromStdString(dbus_unix_path_address((_folder / "bus").string())) });
+        if (!_daemon.waitForStarted(load_scaled_ms(5000)) || !_daemon.waitForReadyRead(load_scaled_ms(5000)))
+            GTEST_SKIP() << "dbus-daemon does not start here";
+        address = QString::fromUtf8(_daemon.readLine()).trimmed().toStdString();
+    }
+    void TearDown() override
+    {
+        _daemon.terminate();
+        _daemon.waitForFinished(load_scaled_ms(5000));
+    }
+
+    static dbus_bus_answers::Call on_the_bus(const std::string& member, std::vector<std::string> arguments)
+    {
+        return { "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", member,
+            std::move(arguments) };
+    }
+
+    const ScratchFolder _folder;
+    QProcess _daemon;
+    std::string address;
+};
+
+TEST_F(DBusBusCallsTest, AnswersEachCallInItsOrderWithItsValueOrItsError)
+{
+    const dbus_bus_answers::Answers answers = dbus_bus_answers::ask(address,
+        { on_the_bus("NameHasOwner", { "org.freedesktop.DBus" }), on_the_bus("GetId", {}),
+            on_the_bus("NameHasOwner", { "org.example.Nobody" }),
+            { "org.example.Nobody", "/", "org.freedesktop.DBus.Peer", "Ping", {} } },
+        std::chrono::milliseconds(load_scaled_ms(5000)));
+    EXPECT_EQ(answers.problem, std::nullopt);
+    EXPECT_FALSE(answers.unanswered);
+    ASSERT_TRUE(answers.replies.has_value());
+    ASSERT_EQ(answers.replies->size(), 4u);
+    const std::vector<dbus_bus_answers::Reply>& replies = *answers.replies;
+    EXPECT_EQ(dbus_bus_answers::boolean_of(replies[0]), true);
+    EXPECT_EQ(dbus_bus_answers::string_of(replies[1]).value_or("").size(), 32u);
+    EXPECT_EQ(dbus_bus_answers::boolean_of(replies[1]), std::nullopt);
+    EXPECT_EQ(dbus_bus_answers::boolean_of(replies[2]), false);
+    EXPECT_TRUE(replies[3].error);
+    EXPECT_EQ(dbus_bus_answers::boolean_of(replies[3]), std::nullopt);
+    EXPECT_EQ(dbus_bus_answers::string_of(replies[3]), std::nullopt);
+}
+
+// A service that owns its name and then stops (SIGSTOP): the bus answers, the service's call is still unanswered at
+// the bound, and the question ends there.
+TEST_F(DBusBusCallsTest, AStoppedServiceLeavesItsCallUnansweredAtTheBound)
+{
+    const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+    if (!QFileInfo(launcher).isExecutable())
+        GTEST_SKIP() << "no at-spi-bus-launcher here";
+    QProcess service;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromStdString(address));
+    environment.remove(QStringLiteral("DISPLAY"));
+    service.setProcessEnvironment(environment);
+    service.start(launcher, {});
+    ASSERT_TRUE(service.waitForStarted(load_scaled_ms(5000)));
+    const auto stop_service = std::shared_ptr<void>(nullptr, [&service](void*) {
+        ::kill(static_cast<pid_t>(service.processId()), SIGCONT);
+        service.terminate();
+        service.waitForFinished(load_scaled_ms(5000));
+    });
+    const auto owned = [this] {
+        const dbus_bus_answers::Answers answers = dbus_bus_answers::ask(
+            address, { on_the_bus("NameHasOwner", { "org.a11y.Bus" }) }, std::chrono::milliseconds(1000));
+        return answers.replies && dbus_bus_answers::boolean_of(answers.replies->front()) == true;
+    };
+    const auto until = std::chrono::steady_clock::now() + load_scaled(std::chrono::milliseconds(10000));
+    while (!owned() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(owned()) << "the service never took its name";
+    const dbus_bus_answers::Call is_enabled { "org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Get",
+        { "org.a11y.Status", "IsEnabled" } };
+
+    const dbus_bus_answers::Answers running
+        = dbus_bus_answers::ask(address, { is_enabled }, std::chrono::milliseconds(load_scaled_ms(5000)));
+    ASSERT_TRUE(running.replies.has_value());
+    EXPECT_TRUE(dbus_bus_answers::boolean_of(running.replies->front()).has_value());
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(service.processId()), SIGSTOP), 0);
+    const auto asked = std::chrono::steady_clock::now();
+    const dbus_bus_answers::Answers stopped = dbus_bus_answers::ask(address, { is_enabled }, BOUND);
+    EXPECT_EQ(stopped.problem, std::nullopt);
+    EXPECT_TRUE(stopped.unanswered);
+    EXPECT_FALSE(stopped.replies.has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(30));
+}
 
 }   // namespace
 }   // namespace orvel_test
