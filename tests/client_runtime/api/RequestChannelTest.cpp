@@ -14,6 +14,7 @@
 #include "client_runtime/keys/client_curve_keys.h"
 #include "tests/client_runtime/support/CapturedStdout.h"
 #include "tests/client_runtime/support/FakeApplication.h"
+#include "tests/client_runtime/support/SignalStorm.h"
 #include "tests/client_runtime/support/WireBuilders.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
@@ -425,6 +426,39 @@ TEST_F(RequestChannelTest, AutoStartLaunchesAfterThreeSecondsAndReachesReceiving
     ASSERT_TRUE(app->wait_for_requests(ser::RequestType_START_TRACKING_AND_API, 1, 10s));
     ASSERT_TRUE(publish_until_receiving());
     EXPECT_EQ(listener.statuses(), (std::vector<std::string>{"status 2", "status 1"}));
+}
+
+// A game's own timers interrupt the request thread's waits: the handshake still waits for its reply, the launch
+// still comes after three seconds, and a slow reply keeps the session.
+TEST_F(RequestChannelTest, SignalsToTheRequestThreadLoseNeitherTheHandshakeNorTheLaunchNorTheSession)
+{
+    _scratch.write_file("app/orv_comms.json", FakeApplication::contract_text_for(_folder));
+    std::mutex launched_lock;
+    std::optional<Clock::time_point> launched_at;
+    testing_api::set_launcher([&] {
+        std::lock_guard held(launched_lock);
+        launched_at = Clock::now();
+        app = std::make_unique<FakeApplication>(_folder);
+        app->set_responder([](const ser::Request& request, ser::Response&) {
+            if (request.type() == ser::RequestType_HANDSHAKING || request.type() == ser::RequestType_HEARTBEAT)
+                std::this_thread::sleep_for(700ms);   // longer than one receive attempt
+            return true;
+        });
+        _scratch.write_file("app/orv_comms.json", app->contract_text());
+        return true;
+    });
+    orvel_test::SignalStorm storm("orv-request", 2ms);
+    start_client();
+    const auto asked_at = Clock::now();
+    api->attempt_starting_the_orvel_eye_tracker();
+    ASSERT_TRUE(wait_until([&] { std::lock_guard held(launched_lock); return launched_at.has_value(); }, 10s));
+    {
+        std::lock_guard held(launched_lock);
+        EXPECT_LE(*launched_at - asked_at, 3600ms);
+    }
+    ASSERT_TRUE(wait_for_session());
+    ASSERT_TRUE(app->wait_for_requests(ser::RequestType_HEARTBEAT, 2, 15s));
+    EXPECT_EQ(app->count(ser::RequestType_HANDSHAKING), 1u);
 }
 
 TEST_F(RequestChannelTest, MissingSocketFilesBringTheAlternativeEndpoints)

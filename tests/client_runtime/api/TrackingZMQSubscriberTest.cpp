@@ -8,6 +8,7 @@
 #include "client_runtime/keys/client_curve_keys.h"
 #include "tests/client_runtime/support/CapturedStdout.h"
 #include "tests/client_runtime/support/FakeApplication.h"
+#include "tests/client_runtime/support/SignalStorm.h"
 #include "tests/client_runtime/support/WireBuilders.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/RefusedThreads.h"
@@ -119,6 +120,30 @@ TEST_F(TrackingZMQSubscriberTest, DisconnectWhileReceivingReportsOnceBeforeRetur
     ASSERT_EQ(statuses.size(), 2u);
     EXPECT_EQ(statuses[1], TrackingZMQSubscriber::Status::NOT_RECEIVING_DATA);
     EXPECT_NE(status_threads[1], std::this_thread::get_id());
+}
+
+TEST_F(TrackingZMQSubscriberTest, SignalsToTheListeningThreadNeitherDropTheStreamNorStopIt)
+{
+    connect(app.stream_public_key(), "ipc://" + app.comms2_path());
+    ASSERT_TRUE(publish_until_receiving());
+    size_t before = 0;
+    {
+        std::lock_guard held(lock);
+        before = messages.size();
+    }
+    const long delivered_before = orvel_test::SignalStorm::delivered().load();
+    {
+        orvel_test::SignalStorm storm("orv-stream", 2ms);
+        for (int i = 0; i < 200; ++i) {
+            app.publish({orvel_test::wire::tracking(1.0), orvel_test::wire::recenter_now()});
+            std::this_thread::sleep_for(10ms);
+        }
+    }
+    EXPECT_GT(orvel_test::SignalStorm::delivered().load() - delivered_before, 100);
+    EXPECT_TRUE(subscriber.is_receiving_data());
+    EXPECT_EQ(recorded_statuses(), (std::vector{TrackingZMQSubscriber::Status::RECEIVING_DATA}));
+    std::lock_guard held(lock);
+    EXPECT_GT(messages.size() - before, 150u);
 }
 
 TEST_F(TrackingZMQSubscriberTest, SecondConnectReplacesTheFirst)
