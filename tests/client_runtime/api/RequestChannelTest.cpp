@@ -439,9 +439,8 @@ TEST_F(RequestChannelTest, SignalsToTheRequestThreadLoseNeitherTheHandshakeNorTh
         std::lock_guard held(launched_lock);
         launched_at = Clock::now();
         app = std::make_unique<FakeApplication>(_folder);
-        app->set_responder([](const ser::Request& request, ser::Response&) {
-            if (request.type() == ser::RequestType_HANDSHAKING || request.type() == ser::RequestType_HEARTBEAT)
-                std::this_thread::sleep_for(700ms);   // longer than one receive attempt
+        app->set_responder([](const ser::Request&, ser::Response&) {
+            std::this_thread::sleep_for(700ms);   // longer than one receive attempt
             return true;
         });
         _scratch.write_file("app/orv_comms.json", app->contract_text());
@@ -454,10 +453,15 @@ TEST_F(RequestChannelTest, SignalsToTheRequestThreadLoseNeitherTheHandshakeNorTh
     ASSERT_TRUE(wait_until([&] { std::lock_guard held(launched_lock); return launched_at.has_value(); }, 10s));
     {
         std::lock_guard held(launched_lock);
+        EXPECT_GE(*launched_at - asked_at, 3000ms);
         EXPECT_LE(*launched_at - asked_at, 3600ms);
     }
     ASSERT_TRUE(wait_for_session());
-    ASSERT_TRUE(app->wait_for_requests(ser::RequestType_HEARTBEAT, 2, 15s));
+    // Requests wait for their replies as heartbeats do; a lost session would clear the queue before the last.
+    ASSERT_TRUE(api->impl().queue_request_type(ser::RequestType_START_RECENTER_SIM_GAME_CAMERA));
+    ASSERT_TRUE(api->impl().queue_request_type(ser::RequestType_END_RECENTER_SIM_GAME_CAMERA));
+    ASSERT_TRUE(api->impl().queue_request_type(ser::RequestType_UPDATE_VIEWPORT_GEOMETRY));
+    ASSERT_TRUE(app->wait_for_requests(ser::RequestType_UPDATE_VIEWPORT_GEOMETRY, 1, 10s));
     EXPECT_EQ(app->count(ser::RequestType_HANDSHAKING), 1u);
 }
 

@@ -61,6 +61,14 @@ protected:
         }
         return subscriber.is_receiving_data();
     }
+    // From now, when the publisher has fallen silent, until reception ends (5 s at most).
+    std::chrono::steady_clock::duration time_until_not_receiving()
+    {
+        const auto silent_since = std::chrono::steady_clock::now();
+        while (subscriber.is_receiving_data() && std::chrono::steady_clock::now() - silent_since < 5s)
+            std::this_thread::sleep_for(10ms);
+        return std::chrono::steady_clock::now() - silent_since;
+    }
     std::vector<TrackingZMQSubscriber::Status> recorded_statuses()
     {
         std::lock_guard held(lock);
@@ -98,10 +106,7 @@ TEST_F(TrackingZMQSubscriberTest, WholeMessagesAndOneReportPerChange)
         for (size_t parts : messages)
             EXPECT_EQ(parts, 2u);
     }
-    const auto silent_since = std::chrono::steady_clock::now();
-    while (subscriber.is_receiving_data() && std::chrono::steady_clock::now() - silent_since < 5s)
-        std::this_thread::sleep_for(10ms);
-    const auto silence = std::chrono::steady_clock::now() - silent_since;
+    const auto silence = time_until_not_receiving();
     EXPECT_GT(silence, 1500ms);
     EXPECT_LT(silence, 3000ms);
     EXPECT_EQ(recorded_statuses(), (std::vector{TrackingZMQSubscriber::Status::RECEIVING_DATA,
@@ -144,6 +149,20 @@ TEST_F(TrackingZMQSubscriberTest, SignalsToTheListeningThreadNeitherDropTheStrea
     EXPECT_EQ(recorded_statuses(), (std::vector{TrackingZMQSubscriber::Status::RECEIVING_DATA}));
     std::lock_guard held(lock);
     EXPECT_GT(messages.size() - before, 150u);
+}
+
+// Interrupted waits go on for what is left of them: a silence under signals still ends reception after the
+// no-data time-out, neither at the first interruptions nor never.
+TEST_F(TrackingZMQSubscriberTest, UnderSignalsASilenceEndsReceptionOnceAfterTheNoDataTimeOut)
+{
+    connect(app.stream_public_key(), "ipc://" + app.comms2_path());
+    orvel_test::SignalStorm storm("orv-stream", 2ms);
+    ASSERT_TRUE(publish_until_receiving());
+    const auto silence = time_until_not_receiving();
+    EXPECT_GT(silence, 1500ms);
+    EXPECT_LT(silence, 3000ms);
+    EXPECT_EQ(recorded_statuses(), (std::vector{TrackingZMQSubscriber::Status::RECEIVING_DATA,
+                                                TrackingZMQSubscriber::Status::NOT_RECEIVING_DATA}));
 }
 
 TEST_F(TrackingZMQSubscriberTest, SecondConnectReplacesTheFirst)
