@@ -5,6 +5,7 @@
 
 #include <pthread.h>
 
+#include "client_runtime/api/interrupted_zmq_calls.h"
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
@@ -185,7 +186,7 @@ bool APIImpl::_send_request()
 {
     zmq::message_t message(_request.ByteSizeLong());
     _request.SerializeToArray(message.data(), static_cast<int>(message.size()));
-    return _request_socket->send(message, zmq::send_flags::none).has_value();
+    return interrupted_zmq_calls::send(*_request_socket, message, zmq::send_flags::none, _running).has_value();
 }
 
 bool APIImpl::_receive_reply(int attempts)
@@ -193,7 +194,7 @@ bool APIImpl::_receive_reply(int attempts)
     const bool handshake = _request.type() == ser::RequestType_HANDSHAKING;
     zmq::message_t reply;
     while (attempts > 0 && _running.load()) {
-        if (!_request_socket->recv(reply, zmq::recv_flags::none)) {
+        if (!interrupted_zmq_calls::receive(*_request_socket, reply)) {
             // A start asked for 3 s ago launches now instead of after the whole handshake wait.
             if (handshake && _auto_start_pending.load()) {
                 std::lock_guard held(_auto_start_lock);
@@ -333,7 +334,7 @@ bool APIImpl::_run_connection_cycle()
         socket.set(zmq::sockopt::curve_serverkey, _key_text(PUBLIC_KEY_AS_BYTES_OF_DESKTOP_NODE_FOR_COMMS_TO_THIRD_PARTY));
         socket.set(zmq::sockopt::curve_publickey, _key_text(PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
         socket.set(zmq::sockopt::curve_secretkey, _key_text(PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
-        socket.connect(_request_endpoint);
+        interrupted_zmq_calls::connect(socket, _request_endpoint);
 
         while (_running.load()) {
             if (!_session_established.load() && has_sdk_contract_file_changed_since_last_refresh())

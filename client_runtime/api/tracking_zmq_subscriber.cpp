@@ -4,6 +4,7 @@
 
 #include <pthread.h>
 
+#include "client_runtime/api/interrupted_zmq_calls.h"
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
 #include "client_runtime/framework/logger.h"
 
@@ -84,7 +85,7 @@ bool TrackingZMQSubscriber::_receive_multipart(zmq::socket_t& socket)
     int waited_ms = 0;
     while (_running.load() && waited_ms < _no_data_timeout_ms) {
         zmq::message_t part;
-        if (!socket.recv(part, zmq::recv_flags::none)) {
+        if (!interrupted_zmq_calls::receive(socket, part)) {
             waited_ms += TRACKING_INFO_RECV_TIMEOUT_MS;
             continue;
         }
@@ -93,7 +94,7 @@ bool TrackingZMQSubscriber::_receive_multipart(zmq::socket_t& socket)
         _message.push_back(std::move(part));
         while (more) {
             zmq::message_t next;
-            if (!socket.recv(next, zmq::recv_flags::none))
+            if (!interrupted_zmq_calls::receive(socket, next))
                 break;
             more = next.more();
             _message.push_back(std::move(next));
@@ -116,7 +117,7 @@ void TrackingZMQSubscriber::_run_one_cycle()
     socket.set(zmq::sockopt::curve_publickey, _client_public_key);
     socket.set(zmq::sockopt::curve_secretkey, _client_secret_key);
     socket.set(zmq::sockopt::linger, 0);
-    socket.connect(_endpoint);
+    interrupted_zmq_calls::connect(socket, _endpoint);
     socket.set(zmq::sockopt::subscribe, "");
     while (_running.load()) {
         const bool received = _receive_multipart(socket);
