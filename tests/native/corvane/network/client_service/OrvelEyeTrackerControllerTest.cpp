@@ -1,13 +1,17 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
@@ -16,6 +20,7 @@
 #include <optional>
 #include <string_view>
 #include <thread>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,7 @@
 #include "descriptor_reserve/descriptor_reserve.h"
 #include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/LoopbackTcp.h"
 #include "tests/support/NetworkLogLines.h"
 #include "tests/support/OtherAccountSocket.h"
 #include "tests/support/PeerInItsOwnProcess.h"
@@ -828,4 +834,281 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerPeerMessagesTest, ::tes
                          peer.handshake(8, "last");
                      },
                      true, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+int port_of(const std::string& endpoint)
+{
+    return std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+}
+
+// A loopback port no socket holds now.
+int free_loopback_port()
+{
+    const orvel_test::HeldTcpPort probe;
+    return probe.port();
+}
+
+// Whether a ZeroMQ endpoint listens at the loopback port: it greets at once with its signature.
+bool zeromq_listens_at(int port)
+{
+    orvel_test::LoopbackTcpClient peer(port);
+    const std::optional<std::string> signature = peer.read_exact(10);
+    return signature && (*signature)[0] == '\xff' && (*signature)[9] == '\x7f';
+}
+
+// Whether the client library's request thread sleeps in poll(): before a session that is its wait for the
+// handshake's reply, sent past its last look at the contract (its pauses sleep on a futex).
+bool request_thread_waits_for_a_reply()
+{
+    std::error_code error;
+    for (fs::directory_iterator task("/proc/self/task", error), end; !error && task != end; task.increment(error)) {
+        std::string name;
+        std::getline(std::ifstream(task->path() / "comm"), name);
+        if (name != "orv-request")
+            continue;
+        long number = -1;   // "running" when it does not sleep in a call
+        std::ifstream(task->path() / "syscall") >> number;
+#ifdef SYS_poll
+        if (number == SYS_poll)
+            return true;
+#endif
+        return number == SYS_ppoll;
+    }
+    return false;
+}
+
+// The contract file of a folder as inotify sees it: each open ('o') and each new contract taking its place ('r'),
+// in order. The client library opens the contract at the start of each connection cycle, and only then.
+class ContractFileWatch
+{
+public:
+    explicit ContractFileWatch(const fs::path& folder) : _fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (_fd >= 0)
+            ::inotify_add_watch(_fd, folder.c_str(), IN_OPEN | IN_MOVED_TO);
+    }
+    ~ContractFileWatch()
+    {
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    ContractFileWatch(const ContractFileWatch&) = delete;
+    ContractFileWatch& operator=(const ContractFileWatch&) = delete;
+
+    // Waits for one more open than those waited for so far.
+    bool wait_for_open(std::chrono::milliseconds bound)
+    {
+        const bool opened = wait_until(
+            [&] {
+                _collect();
+                return std::size_t(std::count(_events.begin(), _events.end(), 'o')) > _opens_waited_for;
+            },
+            bound);
+        _opens_waited_for += opened ? 1 : 0;
+        return opened;
+    }
+    // Whether the contract was opened after a new one last took its place.
+    bool opened_since_replaced()
+    {
+        _collect();
+        const std::size_t replaced = _events.rfind('r');
+        return replaced != std::string::npos && _events.find('o', replaced) != std::string::npos;
+    }
+    const std::string& events()
+    {
+        _collect();
+        return _events;
+    }
+
+private:
+    void _collect()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && std::string_view(event->name) == client::SDK_CONTRACT_FILE_NAME)
+                    _events += (event->mask & IN_OPEN) != 0 ? 'o' : 'r';
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    const int _fd;
+    std::string _events;
+    std::size_t _opens_waited_for = 0;
+};
+
+struct LastRunPortsCase
+{
+    const char* name;
+    // The last run's loopback endpoints as its contract names them: %R and %T stand for two free ports, %H for one
+    // another socket holds.
+    const char* request_alt;
+    const char* tracking_alt;
+    bool request_port_again;    // the new run takes the named port again
+    bool tracking_port_again;
+    std::size_t told = 0;       // lines telling that a named port was taken
+    enum class File { Contract, NotJson, Fifo, None } file = File::Contract;
+};
+
+class OrvelEyeTrackerControllerLastRunPortsTest : public OrvelEyeTrackerControllerTest,
+                                                   public ::testing::WithParamInterface<LastRunPortsCase>
+{
+};
+
+struct RestartCase
+{
+    const char* name;
+    bool asks_for_tracking;   // the game asked to start the tracker before any program answered
+};
+
+class OrvelEyeTrackerControllerRestartTest : public OrvelEyeTrackerControllerTest,
+                                             public ::testing::WithParamInterface<RestartCase>
+{
+};
+
+}   // namespace
+
+// A game that read the last run's contract while no program ran waits at its loopback ports: a new run takes them
+// again where they are free and named in the one form it writes, else ports the system chooses; the new contract
+// names what was bound.
+TEST_P(OrvelEyeTrackerControllerLastRunPortsTest, TakesTheLastRunsPortsAgainWhereTheyAreFree)
+{
+    const LastRunPortsCase& param = GetParam();
+    const orvel_test::HeldTcpPort held;
+    ASSERT_NE(held.port(), 0);
+    const int request_port = free_loopback_port();
+    const int tracking_port = free_loopback_port();
+    ASSERT_NE(request_port, tracking_port);
+    // The text with its port, and the port it names.
+    const auto named = [&](std::string text) {
+        int port = 0;
+        for (const auto& [mark, value] : std::initializer_list<std::pair<const char*, int>>{
+                 {"%R", request_port}, {"%T", tracking_port}, {"%H", held.port()}}) {
+            if (const std::size_t at = text.find(mark); at != std::string::npos) {
+                text.replace(at, 2, std::to_string(value));
+                port = value;
+            }
+        }
+        return std::pair{text, port};
+    };
+    const auto [request_text, request_named] = named(param.request_alt);
+    const auto [tracking_text, tracking_named] = named(param.tracking_alt);
+    fs::create_directories(user_folder());
+    const fs::path file = user_folder() / client::SDK_CONTRACT_FILE_NAME;
+    if (param.file == LastRunPortsCase::File::Contract) {
+        client::SdkContract last_run;
+        last_run.comms1_endpoint = (user_folder() / "comms1").string();
+        last_run.comms2_endpoint = (user_folder() / "comms2").string();
+        last_run.comms1_alt_endpoint = request_text;
+        last_run.comms2_alt_endpoint = tracking_text;
+        ASSERT_TRUE(client::write_sdk_contract(user_folder(), last_run));
+    } else if (param.file == LastRunPortsCase::File::NotJson) {
+        _scratch.write_file(fs::relative(file, home()).string(), request_text + "\n" + tracking_text + "\n");
+    } else if (param.file == LastRunPortsCase::File::Fifo) {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    }
+    orvel_test::NetworkLogLines lines;
+
+    start_controller();
+
+    const std::string request_bound = controller->request_alt_endpoint();
+    const std::string tracking_bound = controller->tracking_alt_endpoint();
+    for (const auto& [bound, named_port, again] : {std::tuple{request_bound, request_named, param.request_port_again},
+                                                   std::tuple{tracking_bound, tracking_named, param.tracking_port_again}}) {
+        ASSERT_EQ(bound.rfind("tcp://127.0.0.1:", 0), 0u) << bound;
+        EXPECT_NE(port_of(bound), held.port());
+        if (again) {
+            EXPECT_EQ(port_of(bound), named_port) << bound;
+        } else if (named_port != 0) {
+            EXPECT_NE(port_of(bound), named_port) << bound;
+        }
+    }
+    const auto contract = client::read_sdk_contract();
+    ASSERT_TRUE(contract);
+    EXPECT_EQ(contract->comms1_alt_endpoint, request_bound);
+    EXPECT_EQ(contract->comms2_alt_endpoint, tracking_bound);
+    zmq::context_t context;
+    RawRequester requester(context, request_bound);
+    requester.send(corvane::serialization::RequestType_HEARTBEAT, 41);
+    EXPECT_EQ(requester.reply_pid(), 41);
+    EXPECT_TRUE(zeromq_listens_at(port_of(tracking_bound)));
+    // Only a named port that is taken is told: the games waiting there are served late.
+    EXPECT_EQ(lines.count("of the last run is taken"), param.told) << lines.take();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerLastRunPortsTest, ::testing::Values(
+    LastRunPortsCase{"FreePorts", "tcp://127.0.0.1:%R", "tcp://127.0.0.1:%T", true, true},
+    LastRunPortsCase{"APortHeldByAnotherSocket", "tcp://127.0.0.1:%H", "tcp://127.0.0.1:%T", false, true, 1},
+    LastRunPortsCase{"BothOnOnePort", "tcp://127.0.0.1:%R", "tcp://127.0.0.1:%R", true, false, 1},
+    LastRunPortsCase{"AnotherHost", "tcp://10.1.2.3:%R", "tcp://0.0.0.0:%T", false, false},
+    LastRunPortsCase{"AHostName", "tcp://localhost:%R", "tcp://127.0.0.1:%T", false, true},
+    LastRunPortsCase{"AnotherTransport", "ipc://127.0.0.1:%R", "tcp://[::1]:%T", false, false},
+    LastRunPortsCase{"TextAroundThePort", "tcp://127.0.0.1:%R/", "tcp://127.0.0.1:%T ", false, false},
+    LastRunPortsCase{"SignedOrPadded", "tcp://127.0.0.1:+%R", "tcp://127.0.0.1:0%T", false, false},
+    LastRunPortsCase{"NoPort", "tcp://127.0.0.1:", "tcp://127.0.0.1:*", false, false},
+    LastRunPortsCase{"OutOfRange", "tcp://127.0.0.1:65536", "tcp://127.0.0.1:4294967337", false, false},
+    LastRunPortsCase{"PortZero", "tcp://127.0.0.1:0", "tcp://127.0.0.1:00", false, false},
+    LastRunPortsCase{"NotAContract", "tcp://127.0.0.1:%R", "tcp://127.0.0.1:%T", false, false, 0,
+                     LastRunPortsCase::File::NotJson},
+    LastRunPortsCase{"AFifoInItsPlace", "", "", false, false, 0, LastRunPortsCase::File::Fifo},
+    LastRunPortsCase{"NoContract", "", "", false, false, 0, LastRunPortsCase::File::None}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// After a clean quit the socket files are gone and the contract stays: a game then waits at the last run's loopback
+// ports, its handshake queued. The next run is found by that handshake, within its wait and without another look at
+// the contract, and a start the game asked for meanwhile reaches it.
+TEST_P(OrvelEyeTrackerControllerRestartTest, AGameThatCameWhileNoProgramRanIsServedByTheHandshakeItQueued)
+{
+    // The last run served peers at its loopback ports: the ends it closed stay behind it for a while.
+    start_controller();
+    {
+        orvel_test::LoopbackTcpClient request_peer(port_of(controller->request_alt_endpoint()));
+        orvel_test::LoopbackTcpClient stream_peer(port_of(controller->tracking_alt_endpoint()));
+        ASSERT_TRUE(request_peer.read_exact(10));
+        ASSERT_TRUE(stream_peer.read_exact(10));
+        controller.reset();
+        EXPECT_TRUE(request_peer.wait_for_end_of_stream());
+        EXPECT_TRUE(stream_peer.wait_for_end_of_stream());
+    }
+    ASSERT_FALSE(fs::exists(user_folder() / "comms1"));
+    ASSERT_TRUE(fs::exists(user_folder() / client::SDK_CONTRACT_FILE_NAME));
+
+    const auto launched = std::make_shared<std::atomic<bool>>(false);
+    client::testing_api::set_launcher([launched] {
+        launched->store(true);
+        return true;
+    });
+    ContractFileWatch watch(user_folder());
+    start_client();
+    if (GetParam().asks_for_tracking)
+        api->attempt_starting_the_orvel_eye_tracker();
+    ASSERT_TRUE(watch.wait_for_open(10s));
+    if (GetParam().asks_for_tracking) {
+        // It waits a while for an answer, launches the program and reads the contract again while that starts.
+        ASSERT_TRUE(wait_until([&] { return launched->load(); }, 10s));
+        ASSERT_TRUE(watch.wait_for_open(10s)) << watch.events();
+    }
+    ASSERT_TRUE(wait_until(request_thread_waits_for_a_reply, 10s));
+
+    start_controller();
+
+    EXPECT_TRUE(wait_until([&] { return api->impl().session_established(); }, 15s));
+    EXPECT_FALSE(watch.opened_since_replaced()) << watch.events();
+    if (GetParam().asks_for_tracking) {
+        EXPECT_TRUE(wait_until([&] { std::lock_guard held(lock); return !auto_start_names.empty(); }, 15s));
+        std::lock_guard held(lock);
+        EXPECT_EQ(auto_start_names, std::vector<std::string>{"Controller test"});
+    }
+    EXPECT_TRUE(publish_until_receiving());
+    api.reset();
+    client::testing_api::set_launcher(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerRestartTest, ::testing::Values(
+    RestartCase{"AGameWaiting", false},
+    RestartCase{"AGameThatAskedForTracking", true}),
     [](const auto& info) { return std::string(info.param.name); });
