@@ -467,6 +467,14 @@ std::optional<SdkContract> parse_sdk_contract(const std::string& bytes)
     return _contract_from_root(*root);
 }
 
+std::optional<SdkContract> read_sdk_contract_file(const fs::path& path)
+{
+    const auto bytes = _read_file(path);
+    if (!bytes)
+        return std::nullopt;
+    return parse_sdk_contract(*bytes);
+}
+
 std::optional<SdkContract> read_sdk_contract()
 {
     return _read_and_tell(get_sdk_contract_file_path(), std::nullopt, _reader_refusals());

@@ -59,6 +59,9 @@ std::optional<SdkContract> read_sdk_contract();
 std::vector<SdkRuntimeVariant> read_sdk_runtime_variants();   // silent
 // Parses contract text; the tolerant rules of the reader.
 std::optional<SdkContract> parse_sdk_contract(const std::string& bytes);
+// The contract in the regular file at `path`, silently none otherwise: the application reads what its last run
+// left before it writes its own.
+std::optional<SdkContract> read_sdk_contract_file(const std::filesystem::path& path);
 
 // Reads the contract only when the file itself (not a link) is a regular file owned by `owner` and not
 // writable by group or others: the launcher starts what it names. A refused file is told as read_sdk_contract

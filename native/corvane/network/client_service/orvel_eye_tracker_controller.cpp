@@ -204,6 +204,41 @@ void _settle_kept_port(const void* owner, const std::string& endpoint)
     }
 }
 
+// The port of an endpoint in the one form the contract is written with, "tcp://127.0.0.1:<port>"; none for any
+// other text.
+std::optional<uint16_t> _loopback_port(std::string_view endpoint)
+{
+    static constexpr std::string_view LOOPBACK = "tcp://127.0.0.1:";
+    if (!endpoint.starts_with(LOOPBACK))
+        return std::nullopt;
+    const std::string_view digits = endpoint.substr(LOOPBACK.size());
+    if (digits.empty() || digits.size() > 5 || digits.front() == '0'
+        || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    unsigned port = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (port > 65535)
+        return std::nullopt;
+    return static_cast<uint16_t>(port);
+}
+
+// Binds on 127.0.0.1 at `wanted` where that port can be had, else at a port the system chooses; the endpoint bound.
+std::string _bind_loopback(zmq::socket_t& socket, std::optional<uint16_t> wanted)
+{
+    if (wanted) {
+        const std::string endpoint = "tcp://127.0.0.1:" + std::to_string(*wanted);
+        try {
+            socket.bind(endpoint);
+            return socket.get(zmq::sockopt::last_endpoint);
+        } catch (const zmq::error_t& error) {
+            ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: %s of the last run is taken (%s): games waiting there "
+                          "find this run once they read the contract again", endpoint.c_str(), error.what());
+        }
+    }
+    socket.bind("tcp://127.0.0.1:*");
+    return socket.get(zmq::sockopt::last_endpoint);
+}
+
 void _fill_transform(ser::SimGameCameraTransform3D* out, const SimCameraTransform3D& in)
 {
     out->set_roll_in_radians(wire_finite(in.roll_in_radians));
@@ -316,6 +351,13 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
                 ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: cannot make %s private: %s", folder.c_str(),
                               std::strerror(errno));
         }
+        // A game that read the last run's contract while no program ran waits at its loopback ports with its
+        // handshake queued (the socket files went with that run): where those ports are free again, it is served
+        // at once instead of after its whole handshake wait.
+        std::optional<orvel_eye_tracker::SdkContract> last_run;
+        if (_contract_folder.is_absolute())
+            last_run = orvel_eye_tracker::read_sdk_contract_file(_contract_folder
+                                                                 / orvel_eye_tracker::SDK_CONTRACT_FILE_NAME);
         char public_key[41];
         char secret_key[41];
         if (zmq_curve_keypair(public_key, secret_key) != 0)
@@ -336,8 +378,8 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _reply_socket.bind(request_endpoint);
         _bound_files.push_back(_bound_file(_request_path));
         _keep_listener(owner, AF_INET, {});
-        _reply_socket.bind("tcp://127.0.0.1:*");
-        _request_alt_endpoint = _reply_socket.get(zmq::sockopt::last_endpoint);
+        _request_alt_endpoint
+            = _bind_loopback(_reply_socket, last_run ? _loopback_port(last_run->comms1_alt_endpoint) : std::nullopt);
         _settle_kept_port(owner, _request_alt_endpoint);
 
         _publish_socket.set(zmq::sockopt::linger, 0);
@@ -348,8 +390,8 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _publish_socket.bind(tracking_endpoint);
         _bound_files.push_back(_bound_file(_tracking_path));
         _keep_listener(owner, AF_INET, {});
-        _publish_socket.bind("tcp://127.0.0.1:*");
-        _tracking_alt_endpoint = _publish_socket.get(zmq::sockopt::last_endpoint);
+        _tracking_alt_endpoint
+            = _bind_loopback(_publish_socket, last_run ? _loopback_port(last_run->comms2_alt_endpoint) : std::nullopt);
         _settle_kept_port(owner, _tracking_alt_endpoint);
         std::fill(std::begin(secret_key), std::end(secret_key), '\0');
     } catch (const zmq::error_t& error) {

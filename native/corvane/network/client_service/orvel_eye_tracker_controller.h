@@ -24,10 +24,10 @@ class Update;
 namespace corvane::network {
 
 // Serves the client runtime library: a ROUTER socket on the request endpoint, answering each request as a REP socket
-// would, and a PUB socket on the tracking endpoint, each also on 127.0.0.1 with a system port as the alternative,
-// both CurveZMQ servers (ROUTER with the provisioned key pair, PUB with a pair made for this run), and the SDK
-// contract file naming them, written in the contract folder: the user folder, where games look, even when the
-// endpoints lie elsewhere.
+// would, and a PUB socket on the tracking endpoint, each also on 127.0.0.1 as the alternative (at the port the last
+// run's contract names where that is free, else at a system port), both CurveZMQ servers (ROUTER with the
+// provisioned key pair, PUB with a pair made for this run), and the SDK contract file naming them, written in the
+// contract folder: the user folder, where games look, even when the endpoints lie elsewhere.
 // Only this user's processes are served: a connection from another account to any of the four endpoints (the
 // loopback ports are open to every account) is closed at its accept, one log line for each run of them. The account
 // is the one the kernel names for the peer's socket, so a process of this user in a container is this user's; a
