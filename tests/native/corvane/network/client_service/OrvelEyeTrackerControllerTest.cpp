@@ -171,6 +171,53 @@ TEST_F(OrvelEyeTrackerControllerTest, WritesContractNamingItsEndpoints)
     EXPECT_EQ(client::read_sdk_runtime_variants().size(), 1u);
 }
 
+// A home folder named in Latin-1 bytes puts them into the contract's values; the contract is still written, each
+// invalid sequence as U+FFFD, and socket paths that cannot be named send games to the loopback ports.
+TEST_F(OrvelEyeTrackerControllerTest, ContractValuesInOtherBytesAreWrittenInTheirReplacedForm)
+{
+    const std::string latin1 = "caf\xe9";
+    const std::string replaced = "caf\xef\xbf\xbd";
+    struct Case {
+        const char* what;
+        bool sockets_below_latin1;
+        std::vector<SdkLaunchMethod> methods;
+        std::vector<SdkRuntimeVariant> variants;
+    };
+    const std::vector<Case> cases = {
+        {"socket paths", true, {}, {}},
+        {"launch method", false, {{client::SdkLaunchMethodKind::EXECUTABLE, "/opt/" + latin1 + "/app", {latin1}}}, {}},
+        {"runtime variant", false, {}, {{"linux", "x86_64", "glibc", "/home/" + latin1 + "/lib.so"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path sockets = c.sockets_below_latin1 ? home() / latin1 : user_folder();
+        controller.reset();
+        std::error_code ignored;
+        fs::remove(user_folder() / "orv_comms.json", ignored);
+        controller = std::make_unique<OrvelEyeTrackerController>(
+            "ipc://" + (sockets / "comms1").string(), "ipc://" + (sockets / "comms2").string(), user_folder(),
+            c.methods, c.variants, nullptr, nullptr, nullptr, nullptr, nullptr);
+        const auto contract = client::read_sdk_contract();
+        EXPECT_TRUE(contract);
+        if (!contract)
+            continue;
+        const std::string folder = c.sockets_below_latin1 ? (home() / replaced).string() : user_folder().string();
+        EXPECT_EQ(contract->comms1_endpoint, folder + "/comms1");
+        EXPECT_EQ(contract->comms2_endpoint, folder + "/comms2");
+        EXPECT_EQ(contract->comms1_alt_endpoint, controller->request_alt_endpoint());
+        EXPECT_EQ(contract->comms2_alt_endpoint, controller->tracking_alt_endpoint());
+        EXPECT_EQ(contract->force_alt_endpoints, c.sockets_below_latin1);
+        EXPECT_EQ(contract->launch_methods.size(), c.methods.size());
+        if (!c.methods.empty() && !contract->launch_methods.empty()) {
+            EXPECT_EQ(contract->launch_methods[0].target, "/opt/" + replaced + "/app");
+            EXPECT_EQ(contract->launch_methods[0].argv, std::vector<std::string>{replaced});
+        }
+        EXPECT_EQ(contract->runtime_variants.size(), c.variants.size());
+        if (!c.variants.empty() && !contract->runtime_variants.empty())
+            EXPECT_EQ(contract->runtime_variants[0].path, "/home/" + replaced + "/lib.so");
+    }
+}
+
 TEST_F(OrvelEyeTrackerControllerTest, OverlongSocketPathRaisesAndALaterStartWorks)
 {
     const std::string deep = (home() / std::string(120, 'd') / "comms1").string();
