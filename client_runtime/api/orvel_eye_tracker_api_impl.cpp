@@ -237,7 +237,9 @@ APIImpl::APIImpl(const char* friendly_name, const KZ_ORV_ViewportGeometry& geome
         throw std::invalid_argument("Friendly name is not a valid UTF-8 string");
     _friendly_name.assign(friendly_name, length);
     _pid = get_current_process_id();
-    _executable_full_path = get_current_process_executable_path().string();
+    // Sent in a protobuf string, which both sides refuse in other bytes: a game below a folder named in Latin-1
+    // would fail every handshake.
+    _executable_full_path = utf8::replace_invalid(get_current_process_executable_path().string());
     _filter_state.reset();
     try_refresh_endpoints_from_contract();
     _zmq_context = std::make_shared<zmq::context_t>();
