@@ -21,6 +21,8 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <utf8.h>
+
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/keys/application_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
@@ -51,6 +53,18 @@ std::string _ipc_path(const std::string& endpoint)
     if (endpoint.rfind(IPC, 0) != 0)
         throw NetworkException("Not an ipc endpoint: " + endpoint);
     return endpoint.substr(IPC.size());
+}
+
+// The contract is UTF-8 JSON: a value in other bytes (a home folder named in Latin-1) goes out with U+FFFD for each
+// invalid sequence rather than leaving the whole contract unwritten.
+std::string _utf8_form(const std::string& text)
+{
+    return utf8::replace_invalid(text);
+}
+
+bool _is_utf8(const std::string& text)
+{
+    return utf8::is_valid(text.begin(), text.end());
 }
 
 uint32_t _new_session_id()
@@ -460,16 +474,24 @@ void OrvelEyeTrackerController::set_sdk_runtime_variants(std::vector<SdkRuntimeV
 void OrvelEyeTrackerController::_write_contract()
 {
     orvel_eye_tracker::SdkContract contract;
-    contract.comms1_endpoint = _request_path;
+    contract.comms1_endpoint = _utf8_form(_request_path);
     contract.comms1_alt_endpoint = _request_alt_endpoint;
-    contract.comms2_endpoint = _tracking_path;
+    contract.comms2_endpoint = _utf8_form(_tracking_path);
     contract.comms2_alt_endpoint = _tracking_alt_endpoint;
-    contract.force_alt_endpoints = false;
+    // A replaced socket path names no file, or another's: readers then take the loopback ports, always bound.
+    contract.force_alt_endpoints = !_is_utf8(_request_path) || !_is_utf8(_tracking_path);
     {
         std::lock_guard held(_lists_lock);
         contract.launch_methods = _launch_methods;
         contract.runtime_variants = _runtime_variants;
     }
+    for (SdkLaunchMethod& method : contract.launch_methods) {
+        method.target = _utf8_form(method.target);
+        for (std::string& argument : method.argv)
+            argument = _utf8_form(argument);
+    }
+    for (SdkRuntimeVariant& variant : contract.runtime_variants)
+        variant.path = _utf8_form(variant.path);
     try {
         orvel_eye_tracker::write_sdk_contract(_contract_folder, contract);   // logs its own failures
     } catch (const std::exception& error) {
