@@ -1054,6 +1054,9 @@ void TrackingManager::_keep_network_tracker_connection_alive_pass(double now_sec
         if (tracker && tracker->is_external_network_tracker() && !tracker->is_network_tracker_connected()) {
             Logger::logd("TrackingManager: start_network_tracker_connection...");
             tracker->start_network_tracker_connection();
+            // The attempt may outlast a stop that gave up waiting for it, and with it the manager.
+            if (stop_token.stop_requested())
+                return;
             if (_calibration_link_was_replaced(*tracker))
                 _calibration_flow_controller.invalidate(CalibrationFailureReason::CameraDisconnected);
         }
