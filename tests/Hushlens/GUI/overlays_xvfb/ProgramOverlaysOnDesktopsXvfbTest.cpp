@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -513,6 +514,98 @@ TEST_P(StreamingOverlayOnDesktopsXvfbTest, IsListedForCaptureOffEveryScreenWhile
     const std::vector<x11::TopLevelWindow> shown = _shownWindows();
     EXPECT_NE(_streamingOverlay(shown), nullptr) << "unmapped once another program is active\n" << _windowsText();
 }
+
+// A window manager replaced while the program runs (`kwin_x11 --replace`, as users mend a desktop with): the new
+// one takes over the windows already mapped, the overlay for streaming among them. Each row's replacement, by the
+// row's name.
+struct Replacement
+{
+    const char* row;
+    const char* program;
+    QStringList arguments;
+    QStringList environment;   // NAME=value pairs beside the session's
+};
+
+const Replacement REPLACEMENTS[] = {
+    {"KWinReplacedByKWin", "kwin_x11", {"--replace"}, {"KWIN_COMPOSE=O"}},
+    {"Xfwm4ReplacedByKWin", "kwin_x11", {"--replace"}, {"KWIN_COMPOSE=O"}},
+    {"OpenboxPicomReplacedByOpenbox", "openbox", {"--replace"}, {}},
+    {"Xfwm4ReplacedByXfwm4", "xfwm4", {"--replace", "--compositor=on"}, {}},
+    {"OpenboxPicomReplacedByXfwm4", "xfwm4", {"--replace"}, {}},
+};
+
+class StreamingOverlayAfterReplaceXvfbTest : public ProgramOverlaysOnDesktopsXvfbTest
+{
+protected:
+    void TearDown() override
+    {
+        stop_program(_replacement);
+        ProgramOverlaysOnDesktopsXvfbTest::TearDown();
+    }
+
+    QProcess _replacement;
+};
+
+TEST_P(StreamingOverlayAfterReplaceXvfbTest, StaysListedOffEveryScreenOnceTheNewWindowManagerHasTakenIt)
+{
+    const Replacement* replacement = nullptr;
+    for (const Replacement& candidate : REPLACEMENTS)
+        if (std::string(candidate.row) == GetParam().name)
+            replacement = &candidate;
+    ASSERT_NE(replacement, nullptr) << "no replacement for " << GetParam().name;
+    const QString program = QStandardPaths::findExecutable(replacement->program);
+    if (program.isEmpty())
+        GTEST_SKIP() << "not installed: " << replacement->program;
+    _startAndSettle();
+    if (HasFatalFailure())
+        return;
+    _expectTheStreamingOverlayListed();
+    if (HasFailure())
+        return;
+    const auto overlay_now = [&]() -> std::optional<x11::TopLevelWindow> {
+        const std::vector<x11::TopLevelWindow> shown = _shownWindows();
+        const x11::TopLevelWindow* overlay = _streamingOverlay(shown);
+        return overlay != nullptr ? std::optional<x11::TopLevelWindow>(*overlay) : std::nullopt;
+    };
+    const std::uint32_t old_frame = overlay_now()->frame;
+
+    QProcessEnvironment environment = _home.environmentWith(_session->environment());
+    for (const QString& pair : replacement->environment)
+        environment.insert(pair.section('=', 0, 0), pair.section('=', 1));
+    _replacement.setProcessEnvironment(environment);
+    _replacement.setProcessChannelMode(QProcess::MergedChannels);
+    _replacement.start(program, replacement->arguments);
+    ASSERT_TRUE(_replacement.waitForStarted(orvel_test::load_scaled_ms(10000)));
+    // Taken over: held in a frame of the new window manager (each of these frames a dock) and in its list. Between
+    // the two it stands alone on the root, still named in the old one's list.
+    const bool taken = QTest::qWaitFor(
+        [&] {
+            const std::optional<x11::TopLevelWindow> overlay = overlay_now();
+            const std::vector<std::uint32_t> listed = x11::managed_clients();
+            return overlay && overlay->frame != overlay->id && overlay->frame != old_frame
+                && std::find(listed.begin(), listed.end(), overlay->id) != listed.end();
+        },
+        orvel_test::load_scaled_ms(30000));
+    ASSERT_TRUE(taken) << "the new window manager did not take the overlay\n" << _windowsText()
+                       << _replacement.readAll().toStdString();
+    // Where the new window manager left it, once it is done placing it.
+    (void)QTest::qWaitFor(
+        [&] {
+            const std::optional<x11::TopLevelWindow> overlay = overlay_now();
+            return overlay && _offEveryScreen(overlay->frame);
+        },
+        orvel_test::load_scaled_ms(10000));
+    _expectTheStreamingOverlayListed();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, StreamingOverlayAfterReplaceXvfbTest,
+    ::testing::Values(DesktopCase{"KWinReplacedByKWin", Desktop::KWin, Start::Streaming},
+                      DesktopCase{"Xfwm4ReplacedByKWin", Desktop::Xfwm4, Start::Streaming},
+                      DesktopCase{"OpenboxPicomReplacedByOpenbox", Desktop::OpenboxPicom, Start::Streaming},
+                      DesktopCase{"Xfwm4ReplacedByXfwm4", Desktop::Xfwm4, Start::Streaming},
+                      DesktopCase{"OpenboxPicomReplacedByXfwm4", Desktop::OpenboxPicom, Start::Streaming}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, StreamingOverlayOnDesktopsXvfbTest,
