@@ -10,6 +10,7 @@
 
 #include "tests/Common/GUI/AddedTestScreen.h"
 #include "tests/Common/GUI/LogCapture.h"
+#include "tests/support/QtPrinters.h"
 
 namespace {
 
@@ -134,6 +135,55 @@ TEST(OverlayWidgetTest, AShownOverlayMovedOffEveryScreenAndBackIsShownAgainManag
     overlay.changeScreen(screen, true);
     EXPECT_FALSE(overlay.isVisible()) << "a hidden overlay is not shown by a move";
 }
+
+struct MovedCase
+{
+    const char* name;
+    const char* platform;
+    bool off_screen;   // placed off every screen, for capture only
+    QPointF moved_to;   // where a window manager moves it, in sizes of the screen
+    bool put_back;     // off every screen again, where it was placed
+};
+
+void PrintTo(const MovedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OverlayWidgetMovedTest : public ::testing::TestWithParam<MovedCase>
+{
+};
+
+// A window manager that takes over the windows already mapped (KWin started with --replace) keeps a quarter of one
+// on the screen: the overlay for capture only goes back off every screen, the same window, still shown.
+TEST_P(OverlayWidgetMovedTest, OneForCaptureOnlyMovedOntoAScreenGoesBackOffEveryScreen)
+{
+    PlatformNameOverride platform(GetParam().platform);
+    OverlayWidget overlay;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    overlay.changeScreen(screen, GetParam().off_screen);
+    overlay.show();
+    const QRect placed = overlay.geometry();
+    const WId window = overlay.winId();
+    const QRect on = screen->geometry();
+    const QPoint moved_to(on.x() + qRound(GetParam().moved_to.x() * on.width()),
+                          on.y() + qRound(GetParam().moved_to.y() * on.height()));
+    overlay.move(moved_to);
+    QCoreApplication::processEvents();
+    const QRect moved(moved_to, placed.size());
+    EXPECT_EQ(overlay.geometry(), GetParam().put_back ? placed : moved);
+    EXPECT_TRUE(overlay.isVisible());
+    EXPECT_EQ(overlay.winId(), window);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OverlayWidgetMovedTest,
+    ::testing::Values(MovedCase{"X11IntoTheScreensCorner", "xcb", true, QPointF(0.75, 0.75), true},
+                      MovedCase{"X11OverlappingTheScreenFromAbove", "xcb", true, QPointF(0, -0.5), true},
+                      MovedCase{"X11ElsewhereOffEveryScreen", "xcb", true, QPointF(20, 20), false},
+                      MovedCase{"X11OnAScreen", "xcb", false, QPointF(0.1, 0.1), false},
+                      MovedCase{"OffscreenPlatform", "offscreen", true, QPointF(0.75, 0.75), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct OverlayGeometryCase
 {
