@@ -1,5 +1,6 @@
 #include "Common/GUI/OverlayWidget.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <QGuiApplication>
@@ -230,7 +231,9 @@ void OverlayWidget::changeScreen(QScreen* screen, bool render_offscreen)
     if (flags_change)
         _setOverlayWindowFlags(windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     setScreen(screen);
-    setGeometry(_overlayGeometryForScreen(screen, render_offscreen));
+    const QRect geometry = _overlayGeometryForScreen(screen, render_offscreen);
+    _off_screen_geometry = render_offscreen ? geometry : QRect();
+    setGeometry(geometry);
     _has_screen = true;
     if (shown && (flags_change || !isVisible()))
         setVisible(true);
@@ -290,6 +293,24 @@ void OverlayWidget::_followWindowManager()
         setGeometry(_overlayGeometryForScreen(on, true));
     if (shown)
         setVisible(true);
+}
+
+void OverlayWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    if (!_off_screen || _off_screen_geometry.isNull() || !isVisible() || !_isManagedOnX11())
+        return;
+    // A window manager that takes over the windows already mapped (one started with --replace) may keep them on a
+    // screen: KWin moves a quarter of it into the corner, where the bubble the user hid would show. Asked to, it
+    // moves it back, as it left it there at the start. The same window stays mapped and listed for capture: one made
+    // again would leave the list a while, and a window manager still starting may drop its map request.
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    const QRect now = geometry();
+    if (std::none_of(screens.begin(), screens.end(), [&](const QScreen* on) { return on->geometry().intersects(now); }))
+        return;
+    Logger::logi(QString("OverlayWidget: ") + metaObject()->className() + ": the window manager moved the overlay "
+                 + "for window capture onto a screen; it is put back off every screen");
+    setGeometry(_off_screen_geometry);
 }
 
 bool OverlayWidget::_managedOffScreen()

@@ -13,6 +13,7 @@
 class LayerShellQtOverlayBackend;
 class WaylandHideGate;
 class QImage;
+class QMoveEvent;
 class QScreen;
 
 // Base of the full-screen overlays: a frameless, click-through tool window that never takes the focus, covers
@@ -77,6 +78,8 @@ protected:
     // A window manager that starts or is replaced after the overlay for window capture was made: it is made again
     // inside or outside the window manager, as the new one calls for.
     void _followWindowManager();
+    // One for window capture that a window manager moves onto a screen is put back off every screen.
+    void moveEvent(QMoveEvent* event) override;
     // While shaped, cuts the window to `painted`; called from the paint that draws it, before Qt sends the pixels.
     // Without a compositor the X server shows a shaped-in part from what the window held there last (black where it
     // was never drawn, an earlier picture elsewhere): a shape that grows ahead of its paint shows that.
@@ -108,6 +111,7 @@ private:
     bool _has_screen = false;   // a shown overlay is held unmapped until it has one
     bool _no_screen_logged = false;
     bool _off_screen = false;   // placed off every screen, for capture only
+    QRect _off_screen_geometry;   // where it was placed there
     bool _hidden_reason_logged = false;
     bool _unmanaged_off_screen_logged = false;
     bool _off_screen_on_wayland_logged = false;
