@@ -29,6 +29,7 @@
 #include "client_runtime/serialization/requests.pb.h"
 #include "corvane/network/client_service/orvel_eye_tracker_controller.h"
 #include "descriptor_reserve/descriptor_reserve.h"
+#include "tests/client_runtime/support/SignalStorm.h"
 #include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
@@ -589,6 +590,84 @@ TEST_F(OrvelEyeTrackerControllerTest, DestructionAnswersTheRequestsItTookIn)
     EXPECT_EQ(queued.reply_pid(), 22);
     destroyer.join();
 }
+
+namespace {
+
+struct ControllerSignalsCase
+{
+    const char* name;
+    zmq::socket_type peer;   // req: a game's; dealer: a peer framing its own requests behind a route back
+    int hops;                // the parts of the route back before its empty delimiter (dealer only)
+    int games;               // asking at once, each waiting for each reply
+    int requests_each;
+    friend void PrintTo(const ControllerSignalsCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class OrvelEyeTrackerControllerSignalsTest : public OrvelEyeTrackerControllerTest,
+                                             public ::testing::WithParamInterface<ControllerSignalsCase>
+{
+};
+
+}   // namespace
+
+// The application's own handlers restart calls, but zmq's waits come back from every signal (a child's end brings
+// one) with EINTR, and libzmq looks at its commands within a receive now and then and before a send. No request is
+// lost to it: one lost leaves its game waiting out its reply time-out.
+TEST_P(OrvelEyeTrackerControllerSignalsTest, EveryRequestIsAnsweredWhileSignalsReachTheRequestThread)
+{
+    const ControllerSignalsCase& param = GetParam();
+    start_controller();
+    const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
+    const int reply_wait_ms = orvel_test::load_scaled_ms(1000);
+    zmq::context_t context;
+    std::atomic<int> unanswered{0};
+    const auto ask = [&](RawRequester& requester, int32_t pid) {
+        corvane::serialization::Request request;
+        request.set_type(corvane::serialization::RequestType_HEARTBEAT);
+        request.mutable_client()->set_pid(pid);
+        if (param.peer == zmq::socket_type::req) {
+            requester.send_bytes(request.SerializeAsString());
+            return requester.reply_pid() == pid;
+        }
+        std::vector<std::string> parts;
+        for (int hop = 0; hop < param.hops; ++hop)
+            parts.push_back("hop " + std::to_string(hop));
+        parts.emplace_back();
+        parts.push_back(request.SerializeAsString());
+        requester.send_parts(parts);
+        const std::vector<std::string> reply = requester.reply_parts();
+        corvane::serialization::Response response;
+        return reply.size() == parts.size()
+               && std::equal(parts.begin(), parts.end() - 1, reply.begin())
+               && response.ParseFromString(reply.back()) && response.client().pid() == pid;
+    };
+    const long delivered_before = orvel_test::SignalStorm::delivered().load();
+    {
+        orvel_test::SignalStorm storm("orv-comms1", 0us);
+        std::vector<std::thread> games;
+        for (int game = 0; game < param.games; ++game) {
+            games.emplace_back([&, game] {
+                auto requester = std::make_unique<RawRequester>(context, request_endpoint, reply_wait_ms, param.peer);
+                for (int i = 1; i <= param.requests_each; ++i) {
+                    if (ask(*requester, game * param.requests_each + i))
+                        continue;
+                    unanswered.fetch_add(1);
+                    // As a game does: a request socket whose reply never came is of no more use.
+                    requester = std::make_unique<RawRequester>(context, request_endpoint, reply_wait_ms, param.peer);
+                }
+            });
+        }
+        for (std::thread& game : games)
+            game.join();
+    }
+    EXPECT_EQ(unanswered.load(), 0) << "of " << param.games * param.requests_each << " requests";
+    EXPECT_GT(orvel_test::SignalStorm::delivered().load() - delivered_before, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerSignalsTest, ::testing::Values(
+    ControllerSignalsCase{"GamesAskingAtOnce", zmq::socket_type::req, 0, 4, 20000},
+    ControllerSignalsCase{"PeersWithALongRouteBack", zmq::socket_type::dealer, 16, 4, 5000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 
