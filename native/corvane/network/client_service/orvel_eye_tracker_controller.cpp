@@ -272,6 +272,36 @@ void _fill_curve(ser::SimGameCameraCurveMappingParams* out, const SimGameCameraM
     out->set_importance(in.importance);
 }
 
+// libzmq has every part of a message once the first is read, but may still be interrupted looking at its commands
+// before it hands one over, and the part left behind would be taken for the next request: it is read again.
+void _receive_later_part(zmq::socket_t& socket, zmq::message_t& part)
+{
+    for (;;) {
+        try {
+            (void)socket.recv(part, zmq::recv_flags::none);
+            return;
+        } catch (const zmq::error_t& error) {
+            if (error.num() != EINTR)
+                throw;
+        }
+    }
+}
+
+// A ROUTER's send never waits, so a part whose send was interrupted (not taken) is offered again, even while
+// stopping: a reply sent in part would take the next reply's parts into it.
+void _send_reply_part(zmq::socket_t& socket, zmq::const_buffer part, zmq::send_flags flags)
+{
+    for (;;) {
+        try {
+            (void)socket.send(part, flags);
+            return;
+        } catch (const zmq::error_t& error) {
+            if (error.num() != EINTR)
+                throw;
+        }
+    }
+}
+
 // Reads the rest of a request whose first part, the ROUTER's routing id, is in `route`, as a REP socket would: the
 // route back runs to the empty delimiter, the body follows it. False for a message without a delimiter or a body,
 // which REP drops unanswered too; of a body in several parts the first is answered.
@@ -281,18 +311,18 @@ bool _read_rest_of_request(zmq::socket_t& socket, std::vector<zmq::message_t>& r
     bool delimited = false;
     while (more && !delimited) {
         zmq::message_t part;
-        (void)socket.recv(part, zmq::recv_flags::none);
+        _receive_later_part(socket, part);
         more = socket.get(zmq::sockopt::rcvmore) != 0;
         delimited = part.size() == 0;
         route.push_back(std::move(part));
     }
     const bool whole = delimited && more;
     if (whole) {
-        (void)socket.recv(body, zmq::recv_flags::none);
+        _receive_later_part(socket, body);
         more = socket.get(zmq::sockopt::rcvmore) != 0;
     }
     for (zmq::message_t rest; more; more = socket.get(zmq::sockopt::rcvmore) != 0)
-        (void)socket.recv(rest, zmq::recv_flags::none);
+        _receive_later_part(socket, rest);
     return whole;
 }
 
@@ -661,8 +691,8 @@ void OrvelEyeTrackerController::_serve_requests()
         const std::string bytes = response.SerializeAsString();
         try {
             for (const zmq::message_t& part : route)
-                _reply_socket.send(zmq::const_buffer(part.data(), part.size()), zmq::send_flags::sndmore);
-            _reply_socket.send(zmq::buffer(bytes), zmq::send_flags::none);
+                _send_reply_part(_reply_socket, zmq::const_buffer(part.data(), part.size()), zmq::send_flags::sndmore);
+            _send_reply_part(_reply_socket, zmq::buffer(bytes), zmq::send_flags::none);
         } catch (const zmq::error_t& error) {
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: reply failed: %s", error.what());
         }
