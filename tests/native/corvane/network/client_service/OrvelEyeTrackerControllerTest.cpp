@@ -669,6 +669,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerSignalsTest, ::testing:
     ControllerSignalsCase{"PeersWithALongRouteBack", zmq::socket_type::dealer, 16, 4, 5000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A published message is sent whole whatever signals reach the thread that publishes (the GUI thread sends the
+// one-off recentre): an interrupted send was not taken, and a message dropped there is one the games never get.
+TEST_F(OrvelEyeTrackerControllerTest, EveryPublishIsSentWhileSignalsReachThePublishingThread)
+{
+    start_controller();
+    std::atomic<int> refused{0};
+    const long delivered_before = orvel_test::SignalStorm::delivered().load();
+    std::thread publisher([&] {
+        pthread_setname_np(pthread_self(), "orv-publisher");
+        orvel_test::SignalStorm storm("orv-publisher", 0us);
+        for (int i = 0; i < 1000000; ++i) {
+            if (!controller->publish_raw_for_testing({"recentre", "now"}))
+                refused.fetch_add(1);
+        }
+    });
+    publisher.join();
+    EXPECT_EQ(refused.load(), 0) << "of 1000000 messages";
+    EXPECT_GT(orvel_test::SignalStorm::delivered().load() - delivered_before, 1000);
+}
+
 namespace {
 
 // The socket address of an endpoint the contract names: a socket file's path, or tcp://127.0.0.1:<port>.
