@@ -302,6 +302,20 @@ void _send_reply_part(zmq::socket_t& socket, zmq::const_buffer part, zmq::send_f
     }
 }
 
+// A published part whose send was interrupted was not taken: it is offered again, so a one-off message (a recentre)
+// is not lost to a signal. False where the subscribers' queue is full; other errors throw.
+bool _send_published_part(zmq::socket_t& socket, zmq::const_buffer part, zmq::send_flags flags)
+{
+    for (;;) {
+        try {
+            return socket.send(part, flags | zmq::send_flags::dontwait).has_value();
+        } catch (const zmq::error_t& error) {
+            if (error.num() != EINTR)
+                throw;
+        }
+    }
+}
+
 // Reads the rest of a request whose first part, the ROUTER's routing id, is in `route`, as a REP socket would: the
 // route back runs to the empty delimiter, the body follows it. False for a message without a delimiter or a body,
 // which REP drops unanswered too; of a body in several parts the first is answered.
@@ -667,7 +681,9 @@ void OrvelEyeTrackerController::_serve_requests()
             if (!_read_rest_of_request(_reply_socket, route, frame))
                 continue;
         } catch (const zmq::error_t& error) {
-            ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: receive failed: %s", error.what());
+            // A signal (a child's end) interrupts the wait now and then; nothing was taken, so nothing is lost.
+            if (error.num() != EINTR)
+                ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: receive failed: %s", error.what());
             continue;
         }
         response.Clear();
@@ -726,7 +742,7 @@ bool OrvelEyeTrackerController::_publish(const ser::Update& update)
     const std::string bytes = update.SerializeAsString();
     std::lock_guard held(_publish_lock);
     try {
-        return _publish_socket.send(zmq::buffer(bytes), zmq::send_flags::dontwait).has_value();
+        return _send_published_part(_publish_socket, zmq::buffer(bytes), zmq::send_flags::none);
     } catch (const zmq::error_t&) {
         return false;
     }
@@ -799,7 +815,7 @@ bool OrvelEyeTrackerController::send_message_to_listener(
     fov->set_normalized_radius_level_4(wire_finite(foveated.normalized_radii.level_4));
     update.SerializeToString(&_frame_bytes);
     try {
-        return _publish_socket.send(zmq::buffer(_frame_bytes), zmq::send_flags::dontwait).has_value();
+        return _send_published_part(_publish_socket, zmq::buffer(_frame_bytes), zmq::send_flags::none);
     } catch (const zmq::error_t&) {
         return false;
     }
@@ -811,7 +827,7 @@ bool OrvelEyeTrackerController::publish_raw_for_testing(const std::vector<std::s
     try {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             const auto more = i + 1 < parts.size() ? zmq::send_flags::sndmore : zmq::send_flags::none;
-            if (!_publish_socket.send(zmq::buffer(parts[i]), more | zmq::send_flags::dontwait))
+            if (!_send_published_part(_publish_socket, zmq::buffer(parts[i]), more))
                 return false;
         }
         return true;
