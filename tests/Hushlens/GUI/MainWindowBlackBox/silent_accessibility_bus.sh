@@ -69,7 +69,9 @@ if [ "$case_name" = address ]; then
     export AT_SPI_BUS_ADDRESS="unix:path=$scratch/a11y_bus"
     a11y_address="$AT_SPI_BUS_ADDRESS"
 else
-    "$launcher" --launch-immediately &
+    # The launcher keeps the screen reader's state in GSettings: in memory, or the test would turn it on for the
+    # account that runs it, and find it on at the next run.
+    GSETTINGS_BACKEND=memory "$launcher" --launch-immediately &
     launcher_pid=$!
     poll_until 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 || fail "the accessibility service did not come up"
