@@ -1,13 +1,17 @@
 #!/bin/sh
 # Under xvfb-run, with a screen reader turned on (the accessibility service says IsEnabled): an accessibility bus that
 # takes the connection and never answers, or a service that names one and then stops answering itself, must not hold
-# the start. The quick setup of a fresh start maps while they stay stopped, the log says the accessibility bus is not
-# used, and SIGTERM ends the program with status 0. Where both answer, the program's windows are on that bus.
+# the start; nor, with no screen reader on, a stopped bus that the X root window's AT_SPI_BUS names, which Qt connects
+# all the same. The quick setup of a fresh start maps while they stay stopped, the log says the accessibility bus is
+# not used, and SIGTERM ends the program with status 0. Where both answer, the program is on that bus (with its
+# windows, where the service named it).
 # Arguments: the program, the engine's resource root, the case:
-#   address   AT_SPI_BUS_ADDRESS names a stopped bus
-#   named     the accessibility service answers, but the bus it names is stopped
-#   service   the accessibility service itself is stopped
-#   answers   the service and its bus answer
+#   address       AT_SPI_BUS_ADDRESS names a stopped bus
+#   named         the accessibility service answers, but the bus it names is stopped
+#   service       the accessibility service itself is stopped
+#   answers       the service and its bus answer
+#   rootproperty  no screen reader is on; the service answers, but its bus, named on the X root window, is stopped
+#   rootanswers   no screen reader is on; the service and its bus, named on the X root window, answer
 set -u
 program="$1"
 export OCULITH_SDK_ROOT="$2"
@@ -44,13 +48,15 @@ all_stopped() {
     done
 }
 
-# On the accessibility bus at $a11y_address: whether the program, started as $pid, shows its window named $1 there.
-window_on_the_accessibility_bus() {
+# On the accessibility bus at $a11y_address: whether the program, started as $pid, is connected there and, given a
+# name $1, shows its window of that name there.
+on_the_accessibility_bus() {
     on_bus() { DBUS_SESSION_BUS_ADDRESS="$a11y_address" dbus-send --session --print-reply "$@" 2>/dev/null; }
     for name in $(on_bus --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames | grep -o '":[0-9.]*"' \
         | tr -d '"'); do
         [ "$(on_bus --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetConnectionUnixProcessID "string:$name" \
             | awk '/uint32/ {print $2}')" = "$pid" ] || continue
+        [ -n "${1:-}" ] || return 0
         for child in $(on_bus "--dest=$name" /org/a11y/atspi/accessible/root org.a11y.atspi.Accessible.GetChildren \
             | awk '/object path/ {print $3}' | tr -d '"'); do
             on_bus "--dest=$name" "$child" org.freedesktop.DBus.Properties.Get string:org.a11y.atspi.Accessible \
@@ -75,14 +81,22 @@ else
     launcher_pid=$!
     poll_until 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1 || fail "the accessibility service did not come up"
-    # What a desktop does when the user turns a screen reader on.
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
-        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "IsEnabled not set"
     a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress | tr -d ' ')
-    if [ "$case_name" = answers ]; then
+    case "$case_name" in
+    root*)
+        # The launcher names its bus there on an X desktop; set here too, whatever this launcher does.
+        xprop -root -f AT_SPI_BUS 8s -set AT_SPI_BUS "$a11y_address" || fail "AT_SPI_BUS not set on the root window"
+        ;;
+    *)
+        # What a desktop does when the user turns a screen reader on.
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+            string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null || fail "IsEnabled not set"
+        ;;
+    esac
+    if [ "$case_name" = answers ] || [ "$case_name" = rootanswers ]; then
         :
-    elif [ "$case_name" = named ]; then
+    elif [ "$case_name" = named ] || [ "$case_name" = rootproperty ]; then
         a11y_pid=$(pgrep -P "$launcher_pid" dbus-daemon)
         [ -n "$a11y_pid" ] || fail "no accessibility bus under the service"
         kill -STOP $a11y_pid
@@ -101,8 +115,14 @@ pid=$!
 
 window_where name "Orvel Eye Zevarez - Quick Setup" >/dev/null || fail "no quick setup window"
 if [ "$case_name" = answers ]; then
-    poll_until 100 window_on_the_accessibility_bus "Orvel Eye Zevarez - Quick Setup" \
+    poll_until 100 on_the_accessibility_bus "Orvel Eye Zevarez - Quick Setup" \
         || fail "the quick setup is not on the accessibility bus"
+fi
+if [ "$case_name" = rootanswers ]; then
+    # Qt connects a bus named only there, but puts no window on it.
+    poll_until 100 on_the_accessibility_bus || fail "the program is not on the accessibility bus"
+fi
+if [ "$case_name" = answers ] || [ "$case_name" = rootanswers ]; then
     grep -q "App: the accessibility bus is not used: " "$folder/log.txt" 2>/dev/null \
         && fail "the log says the accessibility bus is not used"
 else
