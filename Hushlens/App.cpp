@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+#include <qpa/qplatformnativeinterface.h>
 
 #include <algorithm>
 #include <atomic>
@@ -599,6 +600,32 @@ void _judge_accessibility_service(const std::string& session_address)
         _judge_accessibility_bus(*address);
 }
 
+// With the session bus, Qt's bridge also connects the bus that the X root window's AT_SPI_BUS names (the launcher
+// sets it on X desktops), screen reader or not, and without asking the service. It is read as Qt reads it, on Qt's
+// own connection: once the application is built, before the first window is shown. True where it turned that bus off.
+bool _root_window_accessibility_bus_silent()
+{
+    const char* given = std::getenv("AT_SPI_BUS_ADDRESS");
+    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if ((given != nullptr && *given != '\0') || (session != nullptr && std::string_view(session) == "disabled:"))
+        return false;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    if (native == nullptr || !QGuiApplication::platformName().startsWith(QLatin1String("xcb")))
+        return false;
+    const std::unique_ptr<QByteArray> address(
+        static_cast<QByteArray*>(native->nativeResourceForIntegration(QByteArrayLiteral("AtspiBus"))));
+    if (!address || address->isEmpty())
+        return false;
+    _judge_accessibility_bus(address->toStdString());
+    return _silent_accessibility_bus().has_value();
+}
+
+void _log_unused_accessibility_bus()
+{
+    if (const std::optional<std::string>& problem = _silent_accessibility_bus())
+        Logger::logw("App: the accessibility bus is not used: " + *problem + "; screen readers go without it.");
+}
+
 }   // namespace
 
 void App::disable_unreachable_session_bus()
@@ -662,8 +689,7 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     if (const std::optional<std::string>& problem = _silent_session_bus())
         Logger::logw("App: the session bus is not used: " + *problem
                      + "; the tray, notifications and accessibility go without it.");
-    if (const std::optional<std::string>& problem = _silent_accessibility_bus())
-        Logger::logw("App: the accessibility bus is not used: " + *problem + "; screen readers go without it.");
+    _log_unused_accessibility_bus();
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "OrvelEyeTracker";
     const AppCommandLine::Outcome parsed = AppCommandLine::parse(program, arguments);
@@ -711,6 +737,8 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
             Logger::loge(line);
         return 1;
     }
+    if (_system_name() == "Linux" && _root_window_accessibility_bus_silent())
+        _log_unused_accessibility_bus();
     // Qt's accessibility support connects the session bus when the first window is shown and waits for it (where no
     // bus runs but dbus-launch is installed, for libdbus's attempt to launch one, a fork of the whole process).
     // Connected on this worker first, the GUI thread gets Qt's cached answer at once.
