@@ -499,6 +499,34 @@ TEST_P(TrayPopupOnXWaylandTest, AClickOnAnotherXWindowHidesTheQuickAccessWindow)
     _expectOpenAfterTheTakeBack(taken_back);
 }
 
+// The overlays of a later start map after the quick-access window it opens; it still stands over them, as the
+// root's children stack (bottom first), so what they draw is drawn under it.
+TEST_P(TrayPopupOnXWaylandTest, TheQuickAccessWindowOfALaterStartStandsOverTheOverlays)
+{
+    ASSERT_NO_FATAL_FAILURE(_expectOpenAfterTheTakeBack(0));
+    std::string below;
+    const auto over_the_overlays = [&] {
+        const std::vector<XWindow> windows = _windows_of(*_session, static_cast<std::uint32_t>(_program.processId()));
+        const std::optional<XWindow> popup = _quickAccess();
+        const auto level = [&](std::uint32_t id) {
+            return std::find_if(windows.begin(), windows.end(), [&](const XWindow& window) { return window.id == id; })
+                - windows.begin();
+        };
+        below.clear();
+        bool overlays = false;
+        for (const XWindow& window : windows) {
+            if (!window.viewable || window.width != 1920 || window.height != 1080)
+                continue;
+            overlays = true;
+            if (popup && level(window.id) > level(popup->id))
+                below += "\"" + window.name + "\" ";
+        }
+        return popup && overlays && below.empty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(over_the_overlays, orvel_test::load_scaled_ms(20000)))
+        << "the quick-access window stands under " << below << "\n" << _windowsText();
+}
+
 INSTANTIATE_TEST_SUITE_P(Compositors, TrayPopupOnXWaylandTest, ::testing::Values(wl::Compositor::Weston),
     [](const auto& info) { return std::string(wl::compositor_name(info.param)); });
 

@@ -222,6 +222,7 @@ protected:
     std::string _windowListProblems() const;   // empty when the list is as _expectTheWindowList() wants it
     // Over each window a user works with, the pointer is on one of the program's own, not on an overlay.
     void _expectTheProgramsOwnWindowsTakeThePointer();
+    void _expectTheQuickAccessWindowOverTheOverlays();
     // A window of another program beside the program's windows takes a click there, and the full-screen overlays
     // still draw over it.
     void _expectAnotherProgramsWindowTakesItsClick();
@@ -434,6 +435,34 @@ void ProgramOverlaysOnDesktopsXvfbTest::_expectAnotherProgramsWindowTakesItsClic
     EXPECT_TRUE(QTest::qWaitFor(overlays_above, orvel_test::load_scaled_ms(10000))) << below << "stay below";
 }
 
+void ProgramOverlaysOnDesktopsXvfbTest::_expectTheQuickAccessWindowOverTheOverlays()
+{
+    // The quick-access window is the one of its own that no window manager stacks; mapped before the overlays over
+    // the screen, it is still seen over them.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    std::string under;
+    const auto over = [&] {
+        const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
+        const auto level_of = [&](std::uint32_t frame) {
+            return std::find_if(stacking.begin(), stacking.end(),
+                                [&](const x11::TopLevelWindow& window) { return window.id == frame; })
+                - stacking.begin();
+        };
+        const std::vector<x11::TopLevelWindow> shown = _shownWindows();
+        const auto popup = std::find_if(shown.begin(), shown.end(), [](const x11::TopLevelWindow& window) {
+            return window.override_redirect && !_isOverlay(window);
+        });
+        under.clear();
+        for (const x11::TopLevelWindow& window : shown)
+            if (popup != shown.end() && _isOverlay(window) && window.geometry == screen
+                && level_of(window.frame) > level_of(popup->frame))
+                under += _describe(window) + " ";
+        return popup != shown.end() && under.empty();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(over, orvel_test::load_scaled_ms(10000)))
+        << "the quick-access window stands under " << under << "\n" << _windowsText();
+}
+
 void ProgramOverlaysOnDesktopsXvfbTest::_expectTheProgramsOwnWindowsTakeThePointer()
 {
     std::vector<std::uint32_t> user_windows;
@@ -493,6 +522,8 @@ TEST_P(ProgramOverlaysOnDesktopsXvfbTest, NoOverlayTakesAClickOrIsListedWhileThe
             EXPECT_TRUE(_isOverlay(shown)) << _describe(shown) << " shows at a start hidden in the tray";
     } else {
         _expectTheProgramsOwnWindowsTakeThePointer();
+        if (GetParam().start != Start::First)
+            _expectTheQuickAccessWindowOverTheOverlays();
     }
     _expectAnotherProgramsWindowTakesItsClick();
 }
