@@ -17,6 +17,7 @@
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/X11Extensions.h"
 #include "Common/GUI/X11OutsidePress.h"
+#include "Common/GUI/X11StackingWatch.h"
 #include "Common/GUI/X11WindowState.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
@@ -40,6 +41,9 @@ TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
                    Qt::FramelessWindowHint);
+    // Shown at a start before the overlays map, each of which an X server puts over it.
+    if (X11StackingWatch* stacking = X11StackingWatch::instance())
+        stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
     installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &TrayWidget::_onApplicationFocusChanged);
     unfreeze_timer = new QTimer(this);
