@@ -19,6 +19,7 @@
 #include "client_runtime/api/system_name.h"
 #include "client_runtime/framework/fork_guard.h"
 #include "client_runtime/framework/logger.h"
+#include "client_runtime/framework/never_destroyed.h"
 
 namespace corvane::orvel_eye_tracker {
 
@@ -196,14 +197,14 @@ private:
 // running static destructors: the logs are made once and never destroyed.
 RefusalLog& _reader_refusals()
 {
-    static RefusalLog* const log = new RefusalLog("");
-    return *log;
+    static framework::NeverDestroyed<RefusalLog> log("");
+    return log.get();
 }
 
 RefusalLog& _launcher_refusals()
 {
-    static RefusalLog* const log = new RefusalLog(" to launch");
-    return *log;
+    static framework::NeverDestroyed<RefusalLog> log(" to launch");
+    return log.get();
 }
 
 // Made as the library loads, before a thread of the host can read the contract.

@@ -1,37 +1,46 @@
 #include "client_runtime/framework/fork_guard.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <cstddef>
 
 #include <pthread.h>
+
+#include "client_runtime/framework/never_destroyed.h"
 
 namespace corvane::framework::fork_guard {
 
 namespace {
 
 struct Guarded {
-    Depth depth;
-    std::mutex* lock;   // or, when null, the hooks
-    Hooks hooks;
+    Depth depth = Depth::RUNTIME;
+    std::mutex* lock = nullptr;   // or, when null, the hooks
+    Hooks hooks = {};
 };
 
-// Made once and never destroyed: a fork may come while the host's exit runs static destructors.
+// The library guards a handful of locks, each made as it loads; room for all of them with some to spare.
+constexpr std::size_t CAPACITY = 32;
+
+// Never destroyed: a fork may come while the host's exit runs static destructors. Nothing of it is on the heap, so
+// a game that unloads the library loses nothing with it.
 struct Registry {
     std::mutex mutex;   // held from before a fork to after it, so the list stays as it was held
-    std::vector<Guarded> guarded;   // outer depths first; within one depth, in the order they were added
+    std::array<Guarded, CAPACITY> guarded;   // outer depths first; within one depth, in the order they were added
+    std::size_t count = 0;
 };
 
 Registry& _registry()
 {
-    static Registry* const instance = new Registry();
-    return *instance;
+    static NeverDestroyed<Registry> instance;
+    return instance.get();
 }
 
 void _hold()
 {
     Registry& registry = _registry();
     registry.mutex.lock();
-    for (const Guarded& guarded : registry.guarded) {
+    for (std::size_t i = 0; i < registry.count; ++i) {
+        const Guarded& guarded = registry.guarded[i];
         if (guarded.lock != nullptr)
             guarded.lock->lock();
         else
@@ -42,13 +51,14 @@ void _hold()
 template <bool IN_CHILD> void _release()
 {
     Registry& registry = _registry();
-    for (auto it = registry.guarded.rbegin(); it != registry.guarded.rend(); ++it) {
-        if (it->lock != nullptr)
-            it->lock->unlock();
+    for (std::size_t i = registry.count; i-- > 0;) {
+        const Guarded& guarded = registry.guarded[i];
+        if (guarded.lock != nullptr)
+            guarded.lock->unlock();
         else if constexpr (IN_CHILD)
-            it->hooks.release_in_child();
+            guarded.hooks.release_in_child();
         else
-            it->hooks.release_in_parent();
+            guarded.hooks.release_in_parent();
     }
     registry.mutex.unlock();
 }
@@ -66,9 +76,14 @@ bool _add(const Guarded& added)
         return false;
     Registry& registry = _registry();
     std::lock_guard held(registry.mutex);
-    const auto after = std::upper_bound(registry.guarded.begin(), registry.guarded.end(), added.depth,
+    if (registry.count == registry.guarded.size())
+        return false;
+    const auto end = registry.guarded.begin() + static_cast<std::ptrdiff_t>(registry.count);
+    const auto after = std::upper_bound(registry.guarded.begin(), end, added.depth,
         [](Depth depth, const Guarded& guarded) { return depth < guarded.depth; });
-    registry.guarded.insert(after, added);
+    std::move_backward(after, end, end + 1);
+    *after = added;
+    ++registry.count;
     return true;
 }
 

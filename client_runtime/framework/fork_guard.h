@@ -21,7 +21,8 @@ struct Hooks {
 };
 
 // Holds `lock` across every later fork of the process; it must live as long as the process. Called holding no
-// lock. False when the system refused the fork handlers: nothing is held then.
+// lock. False when the system refused the fork handlers, or when the library guards more locks than the list has
+// room for: nothing is held then.
 bool hold_across_fork(std::mutex& lock, Depth depth);
 // The same for locks that the caller holds and frees itself.
 bool hold_across_fork(const Hooks& hooks, Depth depth);

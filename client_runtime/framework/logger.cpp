@@ -13,6 +13,7 @@
 #include <signal.h>
 
 #include "client_runtime/framework/fork_guard.h"
+#include "client_runtime/framework/never_destroyed.h"
 
 namespace corvane::framework::log {
 
@@ -33,8 +34,8 @@ struct Registry {
 
 Registry& registry()
 {
-    static Registry* const instance = new Registry();
-    return *instance;
+    static NeverDestroyed<Registry> instance;
+    return instance.get();
 }
 
 void Registry::hold_all()
