@@ -1,6 +1,7 @@
 #include "Common/Utils/Network/HttpClient.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "Common/Utils/Network/CurlLibrary.h"
 
 namespace {
+
+std::atomic<bool> g_quick_exit_left_off{false};
 
 struct CurlDeleter {
     const CurlLibrary* curl = nullptr;
@@ -191,7 +194,7 @@ std::size_t _on_streamed_body(char* data, std::size_t size, std::size_t count, v
 
 // The parts every request shares: URL check, protocols, TLS checks, time-outs. Fills `where` for error texts.
 std::optional<HttpClient::Response> _prepare(const CurlLibrary& curl, CURL* h, CURLU* url, const std::string& text, bool follow_redirects,
-                                             std::string& where)
+                                             std::string& where, bool& quick_exit)
 {
     using Kind = HttpClient::ErrorKind;
     if (curl.url_set(url, CURLUPART_URL, text.c_str(), 0) != CURLUE_OK)
@@ -206,11 +209,13 @@ std::optional<HttpClient::Response> _prepare(const CurlLibrary& curl, CURL* h, C
         return _failure(Kind::UnsupportedScheme, where, "");
     curl.easy_setopt(h, CURLOPT_CURLU, url);
     curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    quick_exit = false;
 #if LIBCURL_VERSION_NUM >= 0x075700
-    // An exchange that ends (its own time-out, an error) would otherwise wait for a name lookup still under way,
-    // which a name server that never answers holds for seconds a server. A library older than this refuses the
-    // option, and only an abort is then kept from that wait.
-    curl.easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
+    // An exchange that ends (its own time-out, an error, an abort) would otherwise wait for a name lookup still
+    // under way, which a name server that never answers holds for seconds a server. A library older than this
+    // refuses the option, and only an abort is then kept from that wait.
+    if (!g_quick_exit_left_off.load())
+        quick_exit = curl.easy_setopt(h, CURLOPT_QUICK_EXIT, 1L) == CURLE_OK;
 #endif
     curl.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
@@ -240,9 +245,80 @@ void _set_idle_timeout(const CurlLibrary& curl, CURL* h, std::chrono::millisecon
     curl.easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
 }
 
+// An exchange aborted while its name was still looked up by a library without quick exit: removing or freeing its
+// handles would wait for the lookup, which a resolver that never answers holds for the resolver's own time-outs
+// (seconds a server). It is set aside, whole, and freed by a later exchange once the lookup has ended.
+struct SetAside {
+    MultiHandle multi;   // freed after the easy handle has left it
+    EasyHandle easy;
+    UrlHandle url;
+    HeaderList headers;
+
+    SetAside(MultiHandle m, EasyHandle e, UrlHandle u, HeaderList h)
+        : multi(std::move(m)), easy(std::move(e)), url(std::move(u)), headers(std::move(h))
+    {
+    }
+    SetAside(SetAside&&) = default;
+    SetAside& operator=(SetAside&&) = default;
+    ~SetAside()
+    {
+        if (multi && easy)
+            multi.get_deleter().curl->multi_remove_handle(multi.get(), easy.get());
+        // The easy handle first: a multi handle freed under one still in it leaves that one pointing at nothing.
+        easy.reset();
+        multi.reset();
+    }
+};
+
+struct SetAsideList {
+    std::mutex lock;
+    std::vector<SetAside> exchanges;   // guarded by lock
+};
+
+// Never destroyed: freeing what it holds at exit would wait for the lookups.
+SetAsideList& _set_aside()
+{
+    static auto* const list = new SetAsideList();
+    return *list;
+}
+
+// Frees the set-aside exchanges whose lookup has ended, without waiting for the others. The lookup's thread
+// signals its end on a socket that the multi handle polls; until then, polling is all that is done with them.
+void _reap_set_aside(const CurlLibrary& curl)
+{
+    SetAsideList& list = _set_aside();
+    std::vector<SetAside> checked;
+    {
+        std::lock_guard held(list.lock);
+        if (list.exchanges.empty())
+            return;
+        checked.swap(list.exchanges);
+    }
+    std::vector<SetAside> waiting;
+    for (SetAside& exchange : checked) {
+        int ready = 0;
+        if (curl.multi_poll(exchange.multi.get(), nullptr, 0, 0, &ready) != CURLM_OK || ready == 0)
+            waiting.push_back(std::move(exchange));
+    }
+    checked.clear();   // the ended ones, freed outside the lock
+    if (waiting.empty())
+        return;
+    std::lock_guard held(list.lock);
+    for (SetAside& exchange : waiting)
+        list.exchanges.push_back(std::move(exchange));
+}
+
+// What an exchange hands to the set-aside list when it is aborted during a name lookup.
+struct Abandonable {
+    bool quick_exit = false;   // the library leaves a lookup under way to itself: nothing needs setting aside
+    UrlHandle* url = nullptr;
+    HeaderList* headers = nullptr;
+};
+
 // curl_easy_perform, but `should_abort` is asked between short waits, so a caller that quits never waits for a
 // silent server. Sets `aborted` when it ended the transfer.
-CURLcode _perform(const CurlLibrary& curl, EasyHandle& easy, const std::function<bool()>& should_abort, bool& aborted)
+CURLcode _perform(const CurlLibrary& curl, EasyHandle& easy, const std::function<bool()>& should_abort, bool& aborted,
+                  const Abandonable& abandonable)
 {
     CURL* const h = easy.get();
     if (!should_abort)
@@ -267,12 +343,15 @@ CURLcode _perform(const CurlLibrary& curl, EasyHandle& easy, const std::function
         }
         if (should_abort()) {
             aborted = true;
-            // Removing or freeing the handles waits for a name lookup under way, which a resolver that never
-            // answers holds for the resolver's own time-outs (seconds a server): they are left to the lookup.
             curl_off_t looked_up = 0;
-            if (curl.easy_getinfo(h, CURLINFO_NAMELOOKUP_TIME_T, &looked_up) != CURLE_OK || looked_up == 0) {
-                (void)multi.release();
-                (void)easy.release();
+            if (!abandonable.quick_exit
+                && (curl.easy_getinfo(h, CURLINFO_NAMELOOKUP_TIME_T, &looked_up) != CURLE_OK || looked_up == 0)) {
+                SetAside exchange(std::move(multi), std::move(easy), std::move(*abandonable.url),
+                                  abandonable.headers != nullptr ? std::move(*abandonable.headers)
+                                                                 : HeaderList(nullptr, CurlDeleter{&curl}));
+                SetAsideList& list = _set_aside();
+                std::lock_guard held(list.lock);
+                list.exchanges.push_back(std::move(exchange));
                 return CURLE_ABORTED_BY_CALLBACK;
             }
             result = CURLE_ABORTED_BY_CALLBACK;
@@ -291,13 +370,15 @@ HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, con
     if (auto unavailable = _load_library(library))
         return *unavailable;
     const CurlLibrary& curl = *library;
+    _reap_set_aside(curl);
     UrlHandle url(curl.url(), CurlDeleter{&curl});
     EasyHandle easy(curl.easy_init(), CurlDeleter{&curl});
     if (!url || !easy)
         return _failure(Kind::Transfer, "", "cannot create a request");
     CURL* h = easy.get();
     std::string where;
-    if (auto refused = _prepare(curl, h, url.get(), request.url, request.follow_redirects, where))
+    bool quick_exit = false;
+    if (auto refused = _prepare(curl, h, url.get(), request.url, request.follow_redirects, where, quick_exit))
         return *refused;
     StreamTransfer transfer;
     transfer.sink = &sink;
@@ -312,7 +393,7 @@ HttpClient::Response _get_streamed(const HttpClient::StreamRequest& request, con
     curl.easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
 
     bool cut_short = false;
-    const CURLcode code = _perform(curl, easy, request.should_abort, cut_short);
+    const CURLcode code = _perform(curl, easy, request.should_abort, cut_short, {quick_exit, &url, nullptr});
     if (cut_short)
         return _failure(Kind::Aborted, where, "");
     long status = 0;
@@ -340,6 +421,7 @@ HttpClient::Response _send(const HttpClient::Request& request)
     if (auto unavailable = _load_library(library))
         return *unavailable;
     const CurlLibrary& curl = *library;
+    _reap_set_aside(curl);
 
     UrlHandle url(curl.url(), CurlDeleter{&curl});
     if (!url)
@@ -349,7 +431,8 @@ HttpClient::Response _send(const HttpClient::Request& request)
         return _failure(Kind::Transfer, "", "cannot create a request");
     CURL* h = easy.get();
     std::string where;
-    if (auto refused = _prepare(curl, h, url.get(), request.url, request.follow_redirects, where))
+    bool quick_exit = false;
+    if (auto refused = _prepare(curl, h, url.get(), request.url, request.follow_redirects, where, quick_exit))
         return *refused;
     Transfer transfer;
     transfer.max_bytes = request.max_response_bytes;
@@ -385,7 +468,7 @@ HttpClient::Response _send(const HttpClient::Request& request)
         curl.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     bool cut_short = false;
-    const CURLcode code = _perform(curl, easy, request.should_abort, cut_short);
+    const CURLcode code = _perform(curl, easy, request.should_abort, cut_short, {quick_exit, &url, &headers});
     if (cut_short)
         return _failure(Kind::Aborted, where, "");
     if (code != CURLE_OK || transfer.too_large) {
@@ -418,3 +501,19 @@ HttpClient::Response HttpClient::send(const Request& request) const noexcept
         return _failure(ErrorKind::Transfer, "", "out of memory");
     }
 }
+
+namespace http_client_testing {
+
+void leave_quick_exit_off(bool off)
+{
+    g_quick_exit_left_off.store(off);
+}
+
+std::size_t set_aside_exchanges()
+{
+    SetAsideList& list = _set_aside();
+    std::lock_guard held(list.lock);
+    return list.exchanges.size();
+}
+
+}   // namespace http_client_testing

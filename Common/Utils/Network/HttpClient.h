@@ -67,3 +67,13 @@ public:
     // 599 fails it (HttpStatus, with the status) before any chunk reaches the sink. Never throws.
     Response get_streamed(const StreamRequest& request, const ChunkSink& sink) const noexcept;
 };
+
+namespace http_client_testing {
+
+// As with a libcurl that refuses CURLOPT_QUICK_EXIT (older than 7.87): an exchange aborted during a name lookup is
+// set aside until a later exchange finds the lookup ended.
+void leave_quick_exit_off(bool off);
+// Exchanges set aside that no later exchange has freed yet.
+std::size_t set_aside_exchanges();
+
+}   // namespace http_client_testing

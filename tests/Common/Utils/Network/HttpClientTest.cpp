@@ -510,6 +510,40 @@ extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo
     return system_lookup(node, service, hints, found);
 }
 
+namespace {
+
+// An exchange with the silent name, aborted as soon as its lookup waits; the lookup is left waiting.
+HttpClient::Response _abort_during_lookup(bool streamed)
+{
+    {
+        const std::lock_guard held(g_lookup_lock);
+        g_lookup_released = false;
+    }
+    std::atomic<bool> abort{false};
+    std::thread aborter([&] {
+        std::unique_lock held(g_lookup_lock);
+        if (g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting > 0; }))
+            abort = true;
+    });
+    const std::string url = std::string("http://") + SILENT_NAME + ":9/feed";
+    HttpClient::Response response;
+    if (streamed) {
+        HttpClient::StreamRequest request;
+        request.url = url;
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().get_streamed(request, [](std::string_view) { return true; });
+    } else {
+        HttpClient::Request request = _get(url);
+        request.should_abort = [&abort] { return abort.load(); };
+        response = HttpClient().send(request);
+    }
+    abort = true;
+    aborter.join();
+    return response;
+}
+
+}   // namespace
+
 class HttpClientAbortTest : public ::testing::TestWithParam<bool> {};
 
 // An abort while the host's name is still looked up ends the exchange at once; the lookup is left to end on its own.
@@ -579,6 +613,40 @@ TEST_P(HttpClientAbortTest, AConnectTimeOutEndsAnExchangeWhoseNameIsStillLookedU
         g_lookup_changed.notify_all();
         g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting == 0; });
     }
+}
+
+// A library that cannot leave a lookup under way to itself would make freeing the aborted exchange wait for it:
+// the exchange is set aside at once, and a later exchange frees it once the lookup has ended, never before.
+TEST_P(HttpClientAbortTest, AnExchangeAbortedDuringALookupIsFreedByALaterOneOnceTheLookupHasEnded)
+{
+    struct QuickExitBack {
+        QuickExitBack() { http_client_testing::leave_quick_exit_off(true); }
+        ~QuickExitBack() { http_client_testing::leave_quick_exit_off(false); }
+    } quick_exit_off;
+    const auto later_exchange = [] { return HttpClient().send(_get("ftp://example.invalid/")).error; };
+
+    EXPECT_EQ(_abort_during_lookup(GetParam()).error, Kind::Aborted);
+    EXPECT_EQ(http_client_testing::set_aside_exchanges(), 1u);
+    EXPECT_EQ(later_exchange(), Kind::UnsupportedScheme);
+    {
+        const std::lock_guard held(g_lookup_lock);
+        EXPECT_EQ(g_lookups_waiting, 1) << "a later exchange waited for the lookup";
+    }
+    EXPECT_EQ(http_client_testing::set_aside_exchanges(), 1u) << "freed while its lookup was under way";
+
+    {
+        std::unique_lock held(g_lookup_lock);
+        g_lookup_released = true;
+        g_lookup_changed.notify_all();
+        g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting == 0; });
+    }
+    // The lookup's thread tells its end just after the lookup returns.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (http_client_testing::set_aside_exchanges() != 0 && std::chrono::steady_clock::now() < deadline) {
+        EXPECT_EQ(later_exchange(), Kind::UnsupportedScheme);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(http_client_testing::set_aside_exchanges(), 0u);
 }
 
 TEST_P(HttpClientAbortTest, AnAbortEndsAnExchangeWithASilentServer)
