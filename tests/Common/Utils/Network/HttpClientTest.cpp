@@ -549,30 +549,7 @@ class HttpClientAbortTest : public ::testing::TestWithParam<bool> {};
 // An abort while the host's name is still looked up ends the exchange at once; the lookup is left to end on its own.
 TEST_P(HttpClientAbortTest, AnAbortEndsAnExchangeWhoseNameIsStillLookedUp)
 {
-    {
-        const std::lock_guard held(g_lookup_lock);
-        g_lookup_released = false;
-    }
-    std::atomic<bool> abort{false};
-    std::thread aborter([&] {
-        std::unique_lock held(g_lookup_lock);
-        if (g_lookup_changed.wait_for(held, std::chrono::seconds(30), [] { return g_lookups_waiting > 0; }))
-            abort = true;
-    });
-    const std::string url = std::string("http://") + SILENT_NAME + ":9/feed";
-    HttpClient::Response response;
-    if (GetParam()) {
-        HttpClient::StreamRequest request;
-        request.url = url;
-        request.should_abort = [&abort] { return abort.load(); };
-        response = HttpClient().get_streamed(request, [](std::string_view) { return true; });
-    } else {
-        HttpClient::Request request = _get(url);
-        request.should_abort = [&abort] { return abort.load(); };
-        response = HttpClient().send(request);
-    }
-    abort = true;
-    aborter.join();
+    const HttpClient::Response response = _abort_during_lookup(GetParam());
     std::unique_lock held(g_lookup_lock);
     EXPECT_EQ(g_lookups_waiting, 1) << "the exchange waited for the lookup";
     EXPECT_EQ(response.error, Kind::Aborted) << response.error_text;
