@@ -272,48 +272,38 @@ void _fill_curve(ser::SimGameCameraCurveMappingParams* out, const SimGameCameraM
     out->set_importance(in.importance);
 }
 
-// libzmq has every part of a message once the first is read, but may still be interrupted looking at its commands
-// before it hands one over, and the part left behind would be taken for the next request: it is read again.
-void _receive_later_part(zmq::socket_t& socket, zmq::message_t& part)
+// Runs a zmq call again while a signal interrupts it: an interrupted call took nothing. Other errors throw.
+template <typename Call> auto _again_while_interrupted(Call call)
 {
     for (;;) {
         try {
-            (void)socket.recv(part, zmq::recv_flags::none);
-            return;
+            return call();
         } catch (const zmq::error_t& error) {
             if (error.num() != EINTR)
                 throw;
         }
     }
+}
+
+// libzmq has every part of a message once the first is read, but may still be interrupted looking at its commands
+// before it hands one over, and the part left behind would be taken for the next request: it is read again.
+void _receive_later_part(zmq::socket_t& socket, zmq::message_t& part)
+{
+    (void)_again_while_interrupted([&] { return socket.recv(part, zmq::recv_flags::none); });
 }
 
 // A ROUTER's send never waits, so a part whose send was interrupted (not taken) is offered again, even while
 // stopping: a reply sent in part would take the next reply's parts into it.
 void _send_reply_part(zmq::socket_t& socket, zmq::const_buffer part, zmq::send_flags flags)
 {
-    for (;;) {
-        try {
-            (void)socket.send(part, flags);
-            return;
-        } catch (const zmq::error_t& error) {
-            if (error.num() != EINTR)
-                throw;
-        }
-    }
+    (void)_again_while_interrupted([&] { return socket.send(part, flags); });
 }
 
-// A published part whose send was interrupted was not taken: it is offered again, so a one-off message (a recentre)
-// is not lost to a signal. False where the subscribers' queue is full; other errors throw.
+// A published part whose send was interrupted is offered again, so a one-off message (a recentre) is not lost to a
+// signal. False where the subscribers' queue is full.
 bool _send_published_part(zmq::socket_t& socket, zmq::const_buffer part, zmq::send_flags flags)
 {
-    for (;;) {
-        try {
-            return socket.send(part, flags | zmq::send_flags::dontwait).has_value();
-        } catch (const zmq::error_t& error) {
-            if (error.num() != EINTR)
-                throw;
-        }
-    }
+    return _again_while_interrupted([&] { return socket.send(part, flags | zmq::send_flags::dontwait); }).has_value();
 }
 
 // Reads the rest of a request whose first part, the ROUTER's routing id, is in `route`, as a REP socket would: the
