@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -272,6 +273,58 @@ TEST_F(DBusBusCallsTest, AStoppedServiceLeavesItsCallUnansweredAtTheBound)
     EXPECT_FALSE(stopped.replies.has_value());
     EXPECT_LT(std::chrono::steady_clock::now() - asked, std::chrono::seconds(30));
 }
+
+// Bytes a bus sends after its authentication that are no reply, or a broken one: the question ends, naming no reply
+// and no problem (the library's own wait ends there too), and reads nothing outside what came.
+struct BrokenReplyCase {
+    const char* name;
+    std::function<std::string()> bytes;
+};
+
+class DBusBusBrokenReplyTest : public ::testing::TestWithParam<BrokenReplyCase>
+{
+};
+
+std::string _header(char endian, char type, std::uint32_t body_length, std::uint32_t fields_length)
+{
+    std::string out { endian, type, '\0', '\1' };
+    for (const std::uint32_t value : { body_length, 2u, fields_length })
+        for (int i = 0; i < 4; ++i)
+            out += static_cast<char>(endian == 'l' ? (value >> (8 * i)) & 0xff : (value >> (8 * (3 - i))) & 0xff);
+    return out;
+}
+
+TEST_P(DBusBusBrokenReplyTest, EndsTheQuestionWithNoReply)
+{
+    const ScratchFolder folder;
+    const std::string path = (folder / "bus").string();
+    const OneAnswer bus(path, "OK 0123456789abcdef0123456789abcdef\r\n" + GetParam().bytes());
+    const dbus_bus_answers::Answers answers = dbus_bus_answers::ask(dbus_unix_path_address(path),
+        { { "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "GetId", {} } },
+        std::chrono::milliseconds(load_scaled_ms(5000)));
+    EXPECT_EQ(answers.problem, std::nullopt);
+    EXPECT_FALSE(answers.replies.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DBusBusBrokenReplyTest,
+    ::testing::Values(
+        BrokenReplyCase { "RandomBytes",
+            [] {
+                std::mt19937 random(98);
+                std::string out(20000, '\0');
+                for (char& c : out)
+                    c = static_cast<char>(random() & 0xff);
+                return out;
+            } },
+        BrokenReplyCase { "ABodyOfFourGigabytes", [] { return _header('l', 2, 0xffffffffu, 0); } },
+        BrokenReplyCase { "FieldsLongerThanWhatCame", [] { return _header('B', 2, 0, 100) + std::string(20, '\5'); } },
+        BrokenReplyCase { "AStringFieldRunningPastTheFields",
+            [] { return _header('l', 2, 0, 8) + std::string { 5, 1, 's', 0, '\x7f', 0, 0, 0 }; } },
+        BrokenReplyCase { "ASignatureFieldAtTheFieldsEnd",
+            [] { return _header('l', 3, 0, 4) + std::string { 8, 1, 'g', 0 } + std::string(4, '\0'); } },
+        BrokenReplyCase { "AFieldOfAnUnknownType",
+            [] { return _header('l', 2, 0, 8) + std::string { 5, 1, 'x', 0, 2, 0, 0, 0 }; } }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
 }   // namespace orvel_test
