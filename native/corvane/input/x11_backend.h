@@ -31,8 +31,8 @@ private:
     InputThread _thread;
 };
 
-// X button number, after the server's pointer map -> the mouse mask the evdev backend uses (left 1, right 2,
-// middle 4, back 8, forward 16); 0 for the wheel and unknown buttons.
+// X button number, after the mouse's own button map and the server's pointer map -> the mouse mask the evdev backend
+// uses (left 1, right 2, middle 4, back 8, forward 16); 0 for the wheel and unknown buttons.
 std::uint32_t mouse_mask_from_x11_button(int button);
 
 }   // namespace corvane::input

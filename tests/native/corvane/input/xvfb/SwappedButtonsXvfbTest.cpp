@@ -12,9 +12,11 @@
 #include <vector>
 
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include <gtest/gtest.h>
 
+#include "XTestKeys.h"
 #include "XvfbServer.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
@@ -58,6 +60,82 @@ bool set_pointer_buttons_swapped(const std::string& display, bool swapped)
 {
     return set_first_pointer_buttons(
         display, swapped ? std::array<std::uint8_t, 3> { 3, 2, 1 } : std::array<std::uint8_t, 3> { 1, 2, 3 });
+}
+
+// The XInput id of the device named `wanted`; 0 when there is none.
+int device_id(xcb_connection_t* connection, const std::string& wanted)
+{
+    int id = 0;
+    xcb_input_xi_query_device_reply_t* devices = xcb_input_xi_query_device_reply(
+        connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr);
+    if (devices == nullptr)
+        return 0;
+    for (auto it = xcb_input_xi_query_device_infos_iterator(devices); it.rem > 0; xcb_input_xi_device_info_next(&it)) {
+        const std::string name(xcb_input_xi_device_info_name(it.data), it.data->name_len);
+        if (name == wanted)
+            id = it.data->deviceid;
+    }
+    std::free(devices);
+    return id;
+}
+
+// The first three entries of one mouse's own button map, as `xinput set-button-map` sets them: applied before the
+// server's pointer map, to that device's buttons only. By default the slave xdotool's presses come from.
+bool set_first_device_buttons(const std::string& display, const std::array<std::uint8_t, 3>& first,
+    const std::string& device_name = "Virtual core XTEST pointer")
+{
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    bool done = false;
+    const int device = xcb_connection_has_error(connection) == 0 ? device_id(connection, device_name) : 0;
+    if (device != 0) {
+        const auto id = static_cast<std::uint8_t>(device);
+        xcb_input_get_device_button_mapping_reply_t* current = xcb_input_get_device_button_mapping_reply(
+            connection, xcb_input_get_device_button_mapping(connection, id), nullptr);
+        if (current != nullptr && current->map_size >= 3) {
+            const std::uint8_t* entries = xcb_input_get_device_button_mapping_map(current);
+            std::vector<std::uint8_t> map(entries, entries + current->map_size);
+            std::copy(first.begin(), first.end(), map.begin());
+            xcb_input_set_device_button_mapping_reply_t* set = xcb_input_set_device_button_mapping_reply(connection,
+                xcb_input_set_device_button_mapping(connection, id, static_cast<std::uint8_t>(map.size()), map.data()),
+                nullptr);
+            done = set != nullptr && set->status == XCB_MAPPING_STATUS_SUCCESS;
+            std::free(set);
+        }
+        std::free(current);
+    }
+    xcb_disconnect(connection);
+    return done;
+}
+
+// A second pointer plugged in, as its own master with an XTEST slave ("<name> XTEST pointer"), whose clicks `keys`
+// then sends.
+bool add_pointer_for(XTestKeys& keys, const std::string& name)
+{
+    xcb_connection_t* connection = keys.connection();
+    struct {
+        xcb_input_add_master_t head;
+        char name[8];
+    } change{};
+    static_assert(sizeof change == 16);
+    change.head.type = XCB_INPUT_HIERARCHY_CHANGE_TYPE_ADD_MASTER;
+    change.head.len = sizeof change / 4;
+    change.head.name_len = static_cast<std::uint16_t>(name.size());
+    change.head.send_core = 1;
+    change.head.enable = 1;
+    if (name.size() > sizeof change.name)
+        return false;
+    std::copy(name.begin(), name.end(), change.name);
+    xcb_generic_error_t* error = xcb_request_check(connection,
+        xcb_input_xi_change_hierarchy_checked(
+            connection, 1, reinterpret_cast<const xcb_input_hierarchy_change_t*>(&change)));
+    const int master = error == nullptr ? device_id(connection, name + " pointer") : 0;
+    std::free(error);
+    if (master == 0)
+        return false;
+    error = xcb_request_check(connection,
+        xcb_input_xi_set_client_pointer_checked(connection, XCB_NONE, static_cast<xcb_input_device_id_t>(master)));
+    std::free(error);
+    return error == nullptr;
 }
 
 // Each test has an X server of its own: the pointer map it sets ends with it.
@@ -211,6 +289,117 @@ TEST_F(SwappedButtonsXvfbTest, BindingsFollowTheMapTheServerHasAtTheStart)
         detector->register_hotkey(MIDDLE_BINDING, mouse_button(4));
         ASSERT_EQ(x.run("xdotool click " + std::to_string(c.physical_button) + " click 2"), 0);
         ASSERT_TRUE(wait_for("hotkey 3"));
+        std::lock_guard held(lock);
+        EXPECT_EQ(events, c.fired);
+    }
+}
+
+constexpr int MARKER_BINDING = 4;
+
+// A user who swaps one mouse's buttons (`xinput set-button-map <mouse> 3 2 1`) has every program see them through
+// that map first and then through the server's, whose entry 0 turns the button off. The maps change while the
+// detector runs, after presses that came through the earlier ones; the button 8, moved by neither, ends each case.
+TEST_F(SwappedButtonsXvfbTest, BindingsFollowTheMouseOwnButtonMapBeforeTheServerMap)
+{
+    struct Case {
+        std::array<std::uint8_t, 3> device_map;
+        std::array<std::uint8_t, 3> server_map;
+        int physical_button;
+        std::vector<std::string> fired;
+    };
+    const std::vector<Case> cases {
+        { { 1, 2, 3 }, { 1, 2, 3 }, 1, { "hotkey 1", "hotkey 4" } },
+        { { 3, 2, 1 }, { 1, 2, 3 }, 1, { "hotkey 2", "hotkey 4" } },
+        { { 3, 2, 1 }, { 1, 2, 3 }, 3, { "hotkey 1", "hotkey 4" } },
+        { { 3, 2, 1 }, { 3, 2, 1 }, 1, { "hotkey 1", "hotkey 4" } },
+        { { 2, 1, 3 }, { 1, 3, 2 }, 1, { "hotkey 2", "hotkey 4" } },
+        { { 2, 1, 3 }, { 1, 3, 2 }, 2, { "hotkey 1", "hotkey 4" } },
+        { { 0, 2, 3 }, { 1, 2, 3 }, 1, { "hotkey 4" } },
+        { { 3, 2, 1 }, { 0, 2, 3 }, 3, { "hotkey 4" } },
+        { { 3, 2, 1 }, { 0, 2, 3 }, 1, { "hotkey 2", "hotkey 4" } },
+        { { 1, 2, 3 }, { 1, 2, 3 }, 3, { "hotkey 2", "hotkey 4" } },
+    };
+    detector->register_hotkey(LEFT_BINDING, mouse_button(1));
+    detector->register_hotkey(RIGHT_BINDING, mouse_button(2));
+    detector->register_hotkey(MIDDLE_BINDING, mouse_button(4));
+    detector->register_hotkey(MARKER_BINDING, mouse_button(8));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("device map " + std::to_string(c.device_map[0]) + " " + std::to_string(c.device_map[1]) + " "
+            + std::to_string(c.device_map[2]) + ", server map " + std::to_string(c.server_map[0]) + " "
+            + std::to_string(c.server_map[1]) + " " + std::to_string(c.server_map[2]) + ", physical button "
+            + std::to_string(c.physical_button));
+        {
+            std::lock_guard held(lock);
+            events.clear();
+        }
+        ASSERT_TRUE(set_first_device_buttons(x.display, c.device_map));
+        ASSERT_TRUE(set_first_pointer_buttons(x.display, c.server_map));
+        ASSERT_EQ(x.run("xdotool click " + std::to_string(c.physical_button) + " click 8"), 0);
+        ASSERT_TRUE(wait_for("hotkey 4"));
+        std::lock_guard held(lock);
+        EXPECT_EQ(events, c.fired);
+    }
+}
+
+// A mouse swapped before the program starts: the binding editor skips its physical right button, the one the user
+// clicks with, and takes its physical left button for the right one.
+TEST_F(SwappedButtonsXvfbTest, CaptureFollowsTheMouseOwnButtonMap)
+{
+    struct Case {
+        int physical_button;
+        std::string captured;
+    };
+    const std::vector<Case> cases {
+        { 3, "capture Keyboard 0" },
+        { 1, "capture Mouse 2" },
+    };
+    ASSERT_TRUE(set_first_device_buttons(x.display, { 3, 2, 1 }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("physical button " + std::to_string(c.physical_button));
+        detector.reset();
+        {
+            std::lock_guard held(lock);
+            events.clear();
+        }
+        ASSERT_NO_FATAL_FAILURE(start_detector());
+        detector->begin_capture_next_input();
+        ASSERT_EQ(x.run("xdotool click " + std::to_string(c.physical_button) + " key x"), 0);
+        ASSERT_TRUE(wait_for(1));
+        std::lock_guard held(lock);
+        EXPECT_EQ(events.at(0), c.captured);
+    }
+}
+
+// A mouse plugged in while the program runs is followed too, and so is its map's change after its first clicks.
+TEST_F(SwappedButtonsXvfbTest, BindingsFollowTheOwnButtonMapOfAMouseAddedLater)
+{
+    struct Case {
+        std::array<std::uint8_t, 3> device_map;
+        int physical_button;
+        std::vector<std::string> fired;
+    };
+    const std::vector<Case> cases {
+        { { 1, 2, 3 }, 1, { "hotkey 1", "hotkey 4" } },
+        { { 3, 2, 1 }, 1, { "hotkey 2", "hotkey 4" } },
+        { { 3, 2, 1 }, 3, { "hotkey 1", "hotkey 4" } },
+    };
+    detector->register_hotkey(LEFT_BINDING, mouse_button(1));
+    detector->register_hotkey(RIGHT_BINDING, mouse_button(2));
+    detector->register_hotkey(MARKER_BINDING, mouse_button(8));
+    XTestKeys second(x.display);
+    ASSERT_TRUE(second.usable());
+    ASSERT_TRUE(add_pointer_for(second, "second"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE("device map " + std::to_string(c.device_map[0]) + " " + std::to_string(c.device_map[1]) + " "
+            + std::to_string(c.device_map[2]) + ", physical button " + std::to_string(c.physical_button));
+        {
+            std::lock_guard held(lock);
+            events.clear();
+        }
+        ASSERT_TRUE(set_first_device_buttons(x.display, c.device_map, "second XTEST pointer"));
+        ASSERT_TRUE(second.click(c.physical_button));
+        ASSERT_TRUE(second.click(8));
+        ASSERT_TRUE(wait_for("hotkey 4"));
         std::lock_guard held(lock);
         EXPECT_EQ(events, c.fired);
     }

@@ -9,8 +9,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
 
-// Key presses sent by X key code through the XTEST extension, on a connection of its own. xdotool picks a key code
-// by keysym, which for AltGr (ISO_Level3_Shift) is not the key a user presses.
+// Key presses sent by X key code, and button clicks, through the XTEST extension, on a connection of its own. xdotool
+// picks a key code by keysym, which for AltGr (ISO_Level3_Shift) is not the key a user presses.
 class XTestKeys
 {
 public:
@@ -41,6 +41,20 @@ public:
         std::free(xcb_get_input_focus_reply(_connection, xcb_get_input_focus(_connection), nullptr));
         return xcb_connection_has_error(_connection) == 0;
     }
+
+    // Presses and releases a pointer button of the connection's client pointer (XISetClientPointer); returns once
+    // the server has taken both.
+    bool click(int button)
+    {
+        if (!_usable)
+            return false;
+        _fake(XCB_BUTTON_PRESS, button);
+        _fake(XCB_BUTTON_RELEASE, button);
+        std::free(xcb_get_input_focus_reply(_connection, xcb_get_input_focus(_connection), nullptr));
+        return xcb_connection_has_error(_connection) == 0;
+    }
+
+    xcb_connection_t* connection() const { return _connection; }
 
 private:
     // XTEST FakeInput; xcb fills in the opcodes and the length.
