@@ -289,3 +289,27 @@ TEST_F(WineProbeTest, RuntimeAssetsPassWithoutAPackageIsNotReady)
     ASSERT_EQ(variants.exit_code, 0) << variants.err;
     EXPECT_EQ(orvel_json::parse(variants.out), orvel_json::Value::array());
 }
+
+struct WineUsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+};
+
+class WineProbeUsageTest : public WineProbeTest, public ::testing::WithParamInterface<WineUsageCase> {};
+
+// A word the command does not take ends the call with the usage line, as every other command does.
+TEST_P(WineProbeUsageTest, EndsWithTwoAndTheUsageLine)
+{
+    const auto result = probe(GetParam().arguments);
+    EXPECT_EQ(result.exit_code, 2) << result.out;
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find("usage: orvel_probe wine"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineProbeUsageTest, ::testing::Values(
+    WineUsageCase{"NoCommand", {"wine"}},
+    WineUsageCase{"DiscoverStrayWord", {"wine", "discover", "extra"}},
+    WineUsageCase{"DiscoverStrayOption", {"wine", "discover", "--prune", "--prefix", "/p"}},
+    WineUsageCase{"RunnersStrayWord", {"wine", "runners", "extra"}},
+    WineUsageCase{"RunnersPrune", {"wine", "runners", "--prune"}}),
+    [](const auto& info) { return std::string(info.param.name); });
