@@ -502,9 +502,11 @@ Value _wine_command(const ProbeArguments& arguments)
     if (auto setup = _wine_setup_command(command, arguments))
         return *setup;
     if (command == "discover") {
-        const WineOptions options = _wine_options(arguments, 1);
+        const bool prune = arguments.size() == 2 && arguments[1] == "--prune";
+        if (arguments.size() > 2 || (arguments.size() == 2 && !prune))
+            throw ProbeUsageError("usage: orvel_probe wine discover [--prune]");
         const auto prefixes = wpm::discover_all_wine_prefixes();
-        if (options.prune)
+        if (prune)
             wpm::prune_install_scope_manifest_for_discovered_prefixes(prefixes);
         Value list = Value::array();
         for (const auto& prefix : prefixes)
@@ -512,6 +514,8 @@ Value _wine_command(const ProbeArguments& arguments)
         return list;
     }
     if (command == "runners") {
+        if (arguments.size() != 1)
+            throw ProbeUsageError("usage: orvel_probe wine runners");
         Value list = Value::array();
         for (const auto& runner : wpm::discover_known_wine_runners())
             list.push_back(Value{{"label", runner.label}, {"path", runner.path}, {"source", runner.source}});
