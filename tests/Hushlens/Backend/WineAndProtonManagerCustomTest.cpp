@@ -168,3 +168,44 @@ TEST_F(WineAndProtonManagerCustomTest, DiscoveryKeepsValidEntriesInOrder)
               std::string::npos);
     EXPECT_EQ(wpm::_load_custom_prefix_records().size(), 3u);   // the vanished entry stays in the file
 }
+
+struct ForeignByteEntryCase {
+    const char* name;
+    wpm::CustomPrefixRecord record;
+    std::optional<orvel_json::Value> stored;   // none: the entry cannot be named and is left out
+    const char* warning;                       // empty: none
+};
+
+class WineAndProtonManagerForeignByteEntryTest : public WineAndProtonManagerCustomTest,
+                                                 public ::testing::WithParamInterface<ForeignByteEntryCase> {};
+
+// A folder named in Latin-1 bytes cannot go into the UTF-8 list: the list is still written with every other entry.
+TEST_P(WineAndProtonManagerForeignByteEntryTest, TheListIsWrittenWithEveryOtherEntry)
+{
+    const wpm::CustomPrefixRecord other{"/other", "Other", "/usr/bin/wine"};
+    EXPECT_NO_THROW(wpm::_write_custom_prefix_records({other, GetParam().record}));
+    const auto document = orvel_json::try_parse(read(list_file()));
+    ASSERT_TRUE(document) << read(list_file());
+    orvel_json::Value expected = orvel_json::Value::array();
+    expected.push_back({{"display_name", "Other"}, {"pfx_path", "/other"}, {"runner_path", "/usr/bin/wine"}});
+    if (GetParam().stored)
+        expected.push_back(*GetParam().stored);
+    EXPECT_EQ(*document, expected);
+    const std::string warning = GetParam().warning;
+    if (warning.empty())
+        EXPECT_EQ(log().find("is not UTF-8"), std::string::npos) << log();
+    else
+        EXPECT_NE(log().find(warning), std::string::npos) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerForeignByteEntryTest, ::testing::Values(
+    ForeignByteEntryCase{"DisplayName", {"/p", "caf\xe9", ""},
+                         orvel_json::Value({{"display_name", "caf\xef\xbf\xbd"}, {"pfx_path", "/p"},
+                                            {"runner_path", ""}}),
+                         ""},
+    ForeignByteEntryCase{"RunnerPath", {"/p", "P", "/opt/caf\xe9/wine"},
+                         orvel_json::Value({{"display_name", "P"}, {"pfx_path", "/p"}, {"runner_path", ""}}),
+                         "WineCompat: the runner of the custom prefix /p is not stored: its path is not UTF-8"},
+    ForeignByteEntryCase{"PrefixPath", {"/home/caf\xe9/pfx", "P", ""}, std::nullopt,
+                         "WineCompat: the custom prefix /home/caf\\xe9/pfx is not stored: its path is not UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -359,3 +359,50 @@ TEST_F(WineAndProtonManagerManifestTest, PlainRecordWritesFromTwoThreadsKeepEver
     second.join();
     EXPECT_EQ(stored()["scopes"].size(), 2u * WRITES);
 }
+
+struct ForeignByteRecordCase {
+    const char* name;
+    const char* prefix_folder;   // below home
+    const char* display_name;
+    const char* runner_folder;   // below home
+    const char* stored_prefix_folder;
+    const char* stored_display_name;
+    bool runner_stored;
+};
+
+class WineAndProtonManagerForeignByteRecordTest : public WineAndProtonManagerManifestTest,
+                                                  public ::testing::WithParamInterface<ForeignByteRecordCase> {};
+
+// A prefix, a name or a runner in Latin-1 bytes (a home folder so named) cannot go into the UTF-8 manifest as they
+// are: the record is still written, and every other record kept.
+TEST_P(WineAndProtonManagerForeignByteRecordTest, TheRecordIsWrittenAndTheOthersKept)
+{
+    const ForeignByteRecordCase& c = GetParam();
+    const auto other = wpm::make_candidate("custom", make_prefix(home() / "other"), "Other");
+    wpm::_write_manifest(*other, Value({{"intended_npclient_mode", 1}}));
+    const fs::path pfx = make_prefix(home() / c.prefix_folder);
+    const fs::path runner = make_executable(home() / c.runner_folder / "wine");
+    const auto prefix = wpm::make_candidate("lutris", pfx, c.display_name, std::nullopt, runner);
+    EXPECT_NO_THROW(wpm::_write_manifest(*prefix, Value({{"intended_npclient_mode", 2}})));
+
+    const auto document = orvel_json::try_parse(read(manifest()));
+    ASSERT_TRUE(document) << read(manifest());
+    const Value& scopes = (*document)["scopes"];
+    EXPECT_EQ(scopes[wpm::_install_scope_manifest_key_for_prefix(*other)]["intended_npclient_mode"], 1);
+    const auto record = wpm::_read_manifest(*prefix);
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["intended_npclient_mode"], 2);
+    EXPECT_EQ((*record)["prefix_or_bottle_path"], (home() / c.stored_prefix_folder).string());
+    EXPECT_EQ((*record)["display_name"], c.stored_display_name);
+    EXPECT_EQ((*record)["runner_path"], c.runner_stored ? runner.string() : std::string());
+    EXPECT_EQ(record->contains("resolved_runner_path"), c.runner_stored);
+    const std::string warning = "WineCompat: the runner of the prefix " + wpm::_normalized_prefix_path(pfx).string()
+        + " is not stored: its path is not UTF-8";
+    EXPECT_EQ(log().find(warning) != std::string::npos, !c.runner_stored) << log();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerForeignByteRecordTest, ::testing::Values(
+    ForeignByteRecordCase{"DisplayName", "pfx", "caf\xe9", "bin", "pfx", "caf\xef\xbf\xbd", true},
+    ForeignByteRecordCase{"PrefixFolder", "caf\xe9/pfx", "Game", "bin", "caf\xef\xbf\xbd/pfx", "Game", true},
+    ForeignByteRecordCase{"RunnerFolder", "pfx", "Game", "caf\xe9/bin", "pfx", "Game", false}),
+    [](const auto& info) { return std::string(info.param.name); });
