@@ -1,12 +1,15 @@
 // The list of prefixes the user added by hand: custom_wine_prefixes.json in the user folder.
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
+#include <utf8.h>
+
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/Json.h"
 #include "Common/Utils/MoveAside.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/PyText.h"
 
 namespace wine_and_proton_manager {
 
@@ -60,11 +63,24 @@ LoadedList _load(bool log)
 std::string _serialized(const std::vector<CustomPrefixRecord>& records)
 {
     orvel_json::Value list = orvel_json::Value::array();
+    // The list is UTF-8 JSON. A name in other bytes is only shown, so it goes in with U+FFFD; a path in them would
+    // name no folder once replaced, so it stays out and the rest of the list is still written.
     for (const CustomPrefixRecord& record : records) {
+        if (!py_text::is_valid_utf8(record.pfx_path)) {
+            Logger::logw("WineCompat: the custom prefix " + py_text::backslash_replace(record.pfx_path)
+                         + " is not stored: its path is not UTF-8");
+            continue;
+        }
+        std::string runner_path = record.runner_path;
+        if (!py_text::is_valid_utf8(runner_path)) {
+            Logger::logw("WineCompat: the runner of the custom prefix " + record.pfx_path
+                         + " is not stored: its path is not UTF-8");
+            runner_path.clear();
+        }
         orvel_json::Value entry = orvel_json::Value::object();
-        entry["display_name"] = record.display_name;
+        entry["display_name"] = utf8::replace_invalid(record.display_name);
         entry["pfx_path"] = record.pfx_path;
-        entry["runner_path"] = record.runner_path;
+        entry["runner_path"] = runner_path;
         list.push_back(std::move(entry));
     }
     orvel_json::WriteOptions options;

@@ -4,10 +4,13 @@
 
 #include <chrono>
 
+#include <utf8.h>
+
 #include "Common/Utils/JsonFileUtils.h"
 #include "Common/Utils/MoveAside.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/PyText.h"
 
 namespace wine_and_proton_manager {
 
@@ -234,12 +237,28 @@ void _write_manifest(const WinePrefixCandidate& prefix, const Value& record, con
     copy["stable_id"] = key;
     copy["source"] = prefix.source;
     copy["origin"] = prefix.source == "custom" ? "custom" : "auto-discovered";
-    copy["prefix_or_bottle_path"] = _normalized_prefix_path(prefix.pfx_path).string();
-    copy["display_name"] = prefix.display_name;
-    copy["appid"] = _text_or_empty(prefix.appid);
-    copy["runner_path"] = prefix.proton_or_wine_binary ? prefix.proton_or_wine_binary->string() : std::string();
-    if (prefix.proton_or_wine_binary)
-        copy["resolved_runner_path"] = _canonical_runner_path(prefix.proton_or_wine_binary->string());
+    // The manifest is UTF-8 JSON, and one text in other bytes (a home folder named in Latin-1) would leave every
+    // record unwritten. The prefix path and the name are only shown, so they go in with U+FFFD; a runner is run
+    // again from here, and a replaced path would name no program, so it is left out.
+    const std::string pfx_path = _normalized_prefix_path(prefix.pfx_path).string();
+    copy["prefix_or_bottle_path"] = utf8::replace_invalid(pfx_path);
+    copy["display_name"] = utf8::replace_invalid(prefix.display_name);
+    copy["appid"] = utf8::replace_invalid(_text_or_empty(prefix.appid));
+    std::optional<std::string> runner_path;
+    std::optional<std::string> resolved_runner_path;
+    if (prefix.proton_or_wine_binary) {
+        runner_path = prefix.proton_or_wine_binary->string();
+        resolved_runner_path = _canonical_runner_path(*runner_path);
+        if (!py_text::is_valid_utf8(*runner_path) || !py_text::is_valid_utf8(*resolved_runner_path)) {
+            Logger::logw("WineCompat: the runner of the prefix " + py_text::backslash_replace(pfx_path)
+                         + " is not stored: its path is not UTF-8");
+            runner_path.reset();
+            resolved_runner_path.reset();
+        }
+    }
+    copy["runner_path"] = runner_path.value_or(std::string());
+    if (resolved_runner_path)
+        copy["resolved_runner_path"] = *resolved_runner_path;
     else
         copy.erase("resolved_runner_path");
     document["scopes"][key] = std::move(copy);
