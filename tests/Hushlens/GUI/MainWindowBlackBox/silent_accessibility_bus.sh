@@ -29,24 +29,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A session bus of the test's own, which answers.
-mkdir -m 700 "$scratch/run"
-export XDG_RUNTIME_DIR="$scratch/run"
-dbus-daemon --session --fork --address="unix:path=$scratch/session_bus" --print-pid=3 3>"$scratch/bus.pid" \
-    || { echo "FAIL: no session bus"; exit 1; }
-bus_pid=$(cat "$scratch/bus.pid")
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/session_bus"
+start_session_bus
 unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 
 # Waits until the file $1 exists (a socket), at most 10 s.
 appears() { poll_until 100 test -e "$1"; }
-
-# Whether every process $@ is stopped: a stopped process reads nothing it is sent.
-all_stopped() {
-    for p in "$@"; do
-        [ "$(sed 's/.*) //' "/proc/$p/stat" 2>/dev/null | cut -d' ' -f1)" = T ] || return 1
-    done
-}
 
 # On the accessibility bus at $a11y_address: whether the program, started as $pid, is connected there and, given a
 # name $1, shows its window of that name there.

@@ -229,6 +229,24 @@ key_reached_the_other() {
     poll_until 100 other_printed "$1"
 }
 
+# A session bus of the test's own at $scratch/session_bus, which answers, and a private runtime folder; sets
+# $bus_pid, the caller's to end. Ends the script where no bus comes up.
+start_session_bus() {
+    mkdir -m 700 "$scratch/run"
+    export XDG_RUNTIME_DIR="$scratch/run"
+    dbus-daemon --session --fork --address="unix:path=$scratch/session_bus" --print-pid=3 3>"$scratch/bus.pid" \
+        || { echo "FAIL: no session bus"; exit 1; }
+    bus_pid=$(cat "$scratch/bus.pid")
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/session_bus"
+}
+
+# Whether every process $@ is stopped: a stopped process reads nothing it is sent.
+all_stopped() {
+    for p in "$@"; do
+        [ "$(sed 's/.*) //' "/proc/$p/stat" 2>/dev/null | cut -d' ' -f1)" = T ] || return 1
+    done
+}
+
 # Ends the script: status 0 and "PASS" when no check failed, 1 otherwise.
 finish() {
     [ $failures -eq 0 ] && echo "PASS" && exit 0
