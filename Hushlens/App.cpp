@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QThread>
@@ -62,6 +63,7 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/OS/app_instance_checker.h"
 #include "Common/Utils/OS/dbus_bus_answers.h"
+#include "Common/Utils/OS/input_method_bus.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/process_environment.h"
@@ -626,12 +628,80 @@ void _log_unused_accessibility_bus()
         Logger::logw("App: the accessibility bus is not used: " + *problem + "; screen readers go without it.");
 }
 
+// Why the input method's bus is not used, said once the log exists.
+std::optional<std::string>& _silent_input_method_bus()
+{
+    static std::optional<std::string> problem;
+    return problem;
+}
+
+// Qt's ibus input context connects the daemon's bus while the application is built, on the GUI thread and without a
+// bound: the address it would connect, found as it finds it. Through the portal it asks the session bus instead,
+// which is judged with that bus.
+std::optional<std::string> _input_method_bus_address()
+{
+    if (!input_method_bus::requested(std::getenv("QT_IM_MODULE")))
+        return std::nullopt;
+    const char* runtime_dir = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code ignored;
+    if (std::getenv("IBUS_USE_PORTAL") != nullptr
+        || (runtime_dir != nullptr && *runtime_dir != '\0'
+            && fs::exists(fs::path(runtime_dir) / "flatpak-info", ignored)))
+        return std::nullopt;
+    // Without the daemon's program on the search path the plugin connects nothing.
+    if (QStandardPaths::findExecutable(QStringLiteral("ibus-daemon")).isEmpty())
+        return std::nullopt;
+    const std::string file = input_method_bus::address_file(std::getenv("IBUS_ADDRESS_FILE"),
+        std::getenv("WAYLAND_DISPLAY"), std::getenv("DISPLAY"),
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation)).toStdString(),
+        QDBusConnection::localMachineId().toStdString());
+    std::string text;
+    try {
+        text = regular_file::read(file, "App: the input method's bus file");
+    } catch (const fs::filesystem_error&) {
+        return std::nullopt;   // none there: the plugin waits for the daemon to write it
+    }
+    return input_method_bus::address_named(text, [](int pid) { return ::kill(pid, 0) == 0; });
+}
+
+void _judge_session_bus();
+
 }   // namespace
 
 void App::disable_unreachable_session_bus()
 {
     if (_system_name() != "Linux")
         return;
+    // The input method's bus is asked on a worker within the session bus's bound. Its address is read first: the
+    // session bus's judgement changes the environment.
+    const std::optional<std::string> input_method_address = _input_method_bus_address();
+    bool input_method_asked = false;
+    std::optional<std::string> input_method_problem;
+    StartupWorker input_method;
+    if (input_method_address)
+        input_method.start("InputMethodBus", "App: the input method's bus thread did not start: ", [&]() noexcept {
+            try {
+                input_method_problem = dbus_bus_answers::problem(*input_method_address, BUS_ANSWER_BOUND_SEC);
+                input_method_asked = true;
+            } catch (const std::exception&) {
+                // asked again below
+            }
+        });
+    _judge_session_bus();
+    input_method.finish();
+    if (input_method_address && !input_method_asked)
+        input_method_problem = dbus_bus_answers::problem(*input_method_address, BUS_ANSWER_BOUND_SEC);
+    if (input_method_problem) {
+        // Qt's plain input context: dead keys and compose sequences still work.
+        process_environment::set("QT_IM_MODULE", "compose", true);
+        _silent_input_method_bus() = std::move(input_method_problem);
+    }
+}
+
+namespace {
+
+void _judge_session_bus()
+{
     // libdbus looks for the launcher in its own folder first, then on the search path.
     const char* search_path = std::getenv("PATH");
     const std::string launcher_path = "/usr/bin" + (search_path != nullptr ? ":" + std::string(search_path) : "");
@@ -642,7 +712,7 @@ void App::disable_unreachable_session_bus()
     const bool accessibility_given = accessibility_address != nullptr && *accessibility_address != '\0';
     if (accessibility_given)
         _judge_accessibility_bus(accessibility_address);
-    if (session_bus_unreachable(given, runtime_dir, launcher_path.c_str())) {
+    if (App::session_bus_unreachable(given, runtime_dir, launcher_path.c_str())) {
         process_environment::set("DBUS_SESSION_BUS_ADDRESS", "disabled:", false);
         return;
     }
@@ -670,6 +740,8 @@ void App::disable_unreachable_session_bus()
         _judge_accessibility_service(address);
 }
 
+}   // namespace
+
 std::optional<std::string> App::xwayland_platform(const char* qt_qpa_platform, const char* session_type,
     const char* wayland_display, const char* x_display, bool layer_shell_found)
 {
@@ -690,6 +762,9 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
         Logger::logw("App: the session bus is not used: " + *problem
                      + "; the tray, notifications and accessibility go without it.");
     _log_unused_accessibility_bus();
+    if (const std::optional<std::string>& problem = _silent_input_method_bus())
+        Logger::logw("App: the input method's bus is not used: " + *problem
+                     + "; text is typed without the input method, with compose keys only.");
     std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const std::string program = argc > 0 ? fs::path(argv[0]).filename().string() : "OrvelEyeTracker";
     const AppCommandLine::Outcome parsed = AppCommandLine::parse(program, arguments);

@@ -58,7 +58,9 @@ public:
     // costs the start a fault when it is next written. A bus that takes the connection and never answers is turned
     // off too, and so, on the same bound, is the accessibility bus where the accessibility bridge would connect it
     // (AT_SPI_BUS_ADDRESS, or the session's accessibility service with a screen reader on) and it, or the service
-    // naming it, never answers. Before any thread exists: it changes the environment.
+    // naming it, never answers. Where Qt would load its ibus input context and the daemon's bus it would connect
+    // never answers, asked on a worker within the session bus's bound, Qt takes the compose input context instead
+    // (QT_IM_MODULE). Before any other thread exists: it changes the environment, and its worker reads none of it.
     static void disable_unreachable_session_bus();
 
     // Qt's platform for a Wayland session where no layer shell can be loaded and XWayland's X server is named: X11
