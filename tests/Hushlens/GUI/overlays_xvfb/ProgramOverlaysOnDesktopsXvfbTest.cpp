@@ -574,6 +574,27 @@ protected:
         ProgramOverlaysOnDesktopsXvfbTest::TearDown();
     }
 
+    // Where the X server holds the window: in a frame or on the root, mapped or not, and whether a window manager
+    // lists it; what the windows of the program leave out (an unmapped one).
+    static std::string _serverStateOf(std::uint32_t window)
+    {
+        const std::vector<std::uint32_t> listed = x11::managed_clients();
+        std::string text = "the overlay " + std::to_string(window);
+        const std::vector<x11::TopLevelWindow> clients = x11::client_windows();
+        const auto client = std::find_if(clients.begin(), clients.end(),
+                                         [&](const x11::TopLevelWindow& each) { return each.id == window; });
+        if (client != clients.end())
+            text += client->frame == client->id ? std::string(" stands on the root")
+                                                : " is held in frame " + std::to_string(client->frame);
+        else
+            text += " is not found among the programs' windows";
+        if (client != clients.end())
+            text += std::string(client->viewable ? ", viewable" : ", not viewable")
+                + (client->override_redirect ? ", override-redirect" : "");
+        text += std::find(listed.begin(), listed.end(), window) != listed.end() ? ", listed\n" : ", not listed\n";
+        return text;
+    }
+
     QProcess _replacement;
 };
 
@@ -599,6 +620,7 @@ TEST_P(StreamingOverlayAfterReplaceXvfbTest, StaysListedOffEveryScreenOnceTheNew
         return overlay != nullptr ? std::optional<x11::TopLevelWindow>(*overlay) : std::nullopt;
     };
     const std::uint32_t old_frame = overlay_now()->frame;
+    const std::uint32_t overlay_id = overlay_now()->id;
 
     QProcessEnvironment environment = _home.environmentWith(_session->environment());
     for (const QString& pair : replacement->environment)
@@ -608,17 +630,23 @@ TEST_P(StreamingOverlayAfterReplaceXvfbTest, StaysListedOffEveryScreenOnceTheNew
     _replacement.start(program, replacement->arguments);
     ASSERT_TRUE(_replacement.waitForStarted(orvel_test::load_scaled_ms(10000)));
     // Taken over: held in a frame of the new window manager (each of these frames a dock) and in its list. Between
-    // the two it stands alone on the root, still named in the old one's list.
-    const bool taken = QTest::qWaitFor(
+    // the two it stands alone on the root, still named in the old one's list. A window manager that ends meanwhile
+    // (one that could not take the screen) takes nothing: the wait ends with it.
+    bool taken = false;
+    (void)QTest::qWaitFor(
         [&] {
             const std::optional<x11::TopLevelWindow> overlay = overlay_now();
             const std::vector<std::uint32_t> listed = x11::managed_clients();
-            return overlay && overlay->frame != overlay->id && overlay->frame != old_frame
+            taken = overlay && overlay->frame != overlay->id && overlay->frame != old_frame
                 && std::find(listed.begin(), listed.end(), overlay->id) != listed.end();
+            return taken || _replacement.state() == QProcess::NotRunning;
         },
         orvel_test::load_scaled_ms(30000));
-    ASSERT_TRUE(taken) << "the new window manager did not take the overlay\n" << _windowsText()
-                       << _replacement.readAll().toStdString();
+    ASSERT_TRUE(taken) << "the new window manager did not take the overlay\n"
+                       << (_replacement.state() == QProcess::NotRunning
+                               ? "it ended, exit code " + std::to_string(_replacement.exitCode())
+                               : std::string("it still runs"))
+                       << "\n" << _serverStateOf(overlay_id) << _windowsText() << _replacement.readAll().toStdString();
     // Where the new window manager left it, once it is done placing it.
     (void)QTest::qWaitFor(
         [&] {
