@@ -675,18 +675,26 @@ TEST_F(OrvelEyeTrackerControllerTest, EveryPublishIsSentWhileSignalsReachThePubl
 {
     start_controller();
     std::atomic<int> refused{0};
+    std::atomic<long> sent{0};
     const long delivered_before = orvel_test::SignalStorm::delivered().load();
+    const auto storm_delivered = [&] { return orvel_test::SignalStorm::delivered().load() - delivered_before; };
     std::thread publisher([&] {
         pthread_setname_np(pthread_self(), "orv-publisher");
         orvel_test::SignalStorm storm("orv-publisher", 0us);
-        for (int i = 0; i < 1000000; ++i) {
-            if (!controller->publish_raw_for_testing({"recentre", "now"}))
-                refused.fetch_add(1);
+        // A fast build sends a million in less time than the storm needs to land a thousand signals: go on until
+        // both, within a bound for a machine that cannot deliver them.
+        const auto give_up = std::chrono::steady_clock::now() + 60s;
+        while ((sent.load() < 1000000 || storm_delivered() <= 1000) && std::chrono::steady_clock::now() < give_up) {
+            for (int i = 0; i < 10000; ++i) {
+                if (!controller->publish_raw_for_testing({"recentre", "now"}))
+                    refused.fetch_add(1);
+            }
+            sent.fetch_add(10000);
         }
     });
     publisher.join();
-    EXPECT_EQ(refused.load(), 0) << "of 1000000 messages";
-    EXPECT_GT(orvel_test::SignalStorm::delivered().load() - delivered_before, 1000);
+    EXPECT_EQ(refused.load(), 0) << "of " << sent.load() << " messages";
+    EXPECT_GT(storm_delivered(), 1000);
 }
 
 namespace {
