@@ -21,7 +21,8 @@ namespace {
 using namespace corvane::input;
 
 constexpr int X_LEFT_ALT = 64;
-constexpr int X_RIGHT_ALT = 108;   // AltGr where the layout has one
+constexpr int X_RIGHT_ALT = 108;   // AltGr where the layout has one, Hangul on a Korean 104-key layout
+constexpr int X_RIGHT_CONTROL = 105;   // Hanja on a Korean 104-key layout
 constexpr int X_Q = 24;
 constexpr int X_0 = 19;
 constexpr int X_F12 = 96;
@@ -142,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutModifierTest, ::testing::Values(
     LayoutCase{"CapsLockInLockStaysAKey", "us", nullptr, {X_CAPS_LOCK}, 58 << 16, true, 58 << 16},
     // Alt swapped with Super holds Super, as on evdev.
     LayoutCase{"AltSwappedWithSuperIsSuper", "us -option altwin:swap_alt_win", nullptr, {X_LEFT_ALT, X_Q},
-               (16 << 16) | META, true, (16 << 16) | META}),
+               (16 << 16) | META, true, (16 << 16) | META},
+    // A key the layout makes no modifier is a key of its own: the Korean input method's Hangul and Hanja keys.
+    LayoutCase{"KoreanRightAltIsTheHangulKey", "kr -variant kr104", nullptr, {X_RIGHT_ALT}, 100 << 16, true,
+               100 << 16},
+    LayoutCase{"KoreanRightControlIsTheHanjaKey", "kr -variant kr104", nullptr, {X_RIGHT_CONTROL}, 97 << 16, true,
+               97 << 16},
+    LayoutCase{"UsRightAltMadeHangulIsTheHangulKey", "us -option korean:ralt_hangul", nullptr, {X_RIGHT_ALT},
+               100 << 16, true, 100 << 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
