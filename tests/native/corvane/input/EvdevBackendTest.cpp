@@ -232,6 +232,16 @@ std::optional<std::uint32_t> _swap_alt_win(int code)
     return 0;
 }
 
+// kr(kr104): right Alt is Hangul and right Ctrl Hanja, in no modifier; the left ones stay Alt and Control.
+std::optional<std::uint32_t> _korean_104(int code)
+{
+    if (code == KEY_LEFTALT)
+        return 0x08;
+    if (code == KEY_LEFTCTRL)
+        return 0x04;
+    return 0;
+}
+
 class EvdevRightAltTest : public EvdevBackendTest, public ::testing::WithParamInterface<RightAltCase> {};
 
 TEST_P(EvdevRightAltTest, RightAltIsAltUnlessTheLayoutMakesItLevelThree)
@@ -305,7 +315,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvdevRightAltTest, ::testing::Values(
     RightAltCase{"LevelThreeAnswerWithoutModifiersIsNotAlt",
                  [](int code) { return std::optional(code == KEY_RIGHTALT); }, false, KEY_Q << 16, KEY_RIGHTALT,
                  KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION,
-                 [](int) { return std::optional<std::uint32_t>(); }}),
+                 [](int) { return std::optional<std::uint32_t>(); }},
+    // A fixed modifier key the layout puts in no modifier is a key of its own.
+    RightAltCase{"KoreanRightAltIsTheHangulKey", {}, false, KEY_RIGHTALT << 16, KEY_RIGHTALT,
+                 KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION, _korean_104},
+    RightAltCase{"KoreanRightControlIsTheHanjaKey", {}, false, KEY_RIGHTCTRL << 16, KEY_RIGHTCTRL,
+                 KEYBOARD_NATIVE_MODIFIER_CONTROL, _korean_104}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A layout switch while a key is down: its release ends what its press began. Before the switch the Alt keys give
@@ -340,6 +355,37 @@ TEST_F(EvdevBackendTest, AReleaseFollowsItsPressAcrossALayoutChange)
     std::lock_guard held(events.lock);
     const std::vector<std::pair<int, bool>> expected{{4, true}, {1, true}, {1, false}, {2, true}, {2, false},
                                                      {4, false}, {5, true}, {5, false}, {2, true}, {2, false}};
+    EXPECT_EQ(events.seen, expected);
+}
+
+// Right Alt down across a switch between the Korean layout, where it is Hangul, and us, where it is Alt.
+TEST_F(EvdevBackendTest, AReleaseFollowsItsPressWhenRightAltChangesBetweenKeyAndModifier)
+{
+    constexpr int ALT = KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
+    std::atomic<bool> korean{true};
+    start({{"event0", KEYBOARD}}, 1, {}, [&korean](int code) -> std::optional<std::uint32_t> {
+        if (code == KEY_RIGHTALT && !korean.load())
+            return 0x08;
+        return _korean_104(code);
+    });
+    detector->register_hotkey(1, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_RIGHTALT << 16});
+    detector->register_hotkey(2, HotkeySpecification{GameInputDeviceKind::Keyboard, (KEY_Q << 16) | ALT});
+    detector->register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_Q << 16});
+    detector->register_hotkey(4, HotkeySpecification{GameInputDeviceKind::Keyboard, (KEY_F12 << 16) | ALT});
+    const auto keys = [&](const std::vector<std::pair<int, int>>& steps, std::size_t seen) {
+        for (auto [code, value] : steps)
+            input->key("event0", code, value);
+        return events.wait_for(seen);
+    };
+    ASSERT_TRUE(keys({{KEY_RIGHTALT, 1}}, 1));
+    korean.store(false);
+    EXPECT_TRUE(keys({{KEY_RIGHTALT, 0}}, 2));
+    ASSERT_TRUE(keys({{KEY_RIGHTALT, 1}, {KEY_F12, 1}, {KEY_F12, 0}}, 4));   // Alt+F12: right Alt was taken as Alt
+    korean.store(true);
+    EXPECT_TRUE(keys({{KEY_Q, 1}, {KEY_Q, 0}, {KEY_RIGHTALT, 0}, {KEY_Q, 1}, {KEY_Q, 0}}, 8));
+    std::lock_guard held(events.lock);
+    const std::vector<std::pair<int, bool>> expected{{1, true}, {1, false}, {4, true}, {4, false},
+                                                     {2, true}, {2, false}, {3, true}, {3, false}};
     EXPECT_EQ(events.seen, expected);
 }
 

@@ -321,6 +321,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, InWindowCapsLockTest, ::testing::Values(
     InWindowCapsLockCase{"NoLayoutKnownStaysAKey", std::nullopt, X11_CTRL, true, _key(58), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// What the layout makes of right Alt, as X11 state bits: Hangul in no modifier on the Korean layout, AltGr in Mod5 on
+// German, no answer without a layout. A capture of right Alt then Q takes right Alt where it is a key of its own.
+struct InWindowRightAltCase {
+    const char* name;
+    std::optional<std::uint32_t> right_alt;
+    std::uint32_t state_while_held;
+    bool is_key;
+    HotkeySpecification captured;
+};
+
+void PrintTo(const InWindowRightAltCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class InWindowRightAltTest : public InWindowDetectorTest, public ::testing::WithParamInterface<InWindowRightAltCase>
+{
+};
+
+TEST_P(InWindowRightAltTest, RightAltIsAKeyWhereTheLayoutPutsItInNoModifier)
+{
+    constexpr int KEY_RIGHTALT = 100;
+    constexpr std::uint32_t SCAN_RIGHT_ALT = KEY_RIGHTALT + 8;
+    const InWindowRightAltCase& row = GetParam();
+    make_detector([right_alt = row.right_alt](int code) { return code == KEY_RIGHTALT ? right_alt : std::optional(0u); });
+    detector->register_hotkey(1, _key(KEY_RIGHTALT));
+    EXPECT_EQ(detector->inject_qt_key_event(SCAN_RIGHT_ALT, 0, 0, true, false), row.is_key);
+    EXPECT_EQ(detector->inject_qt_key_event(SCAN_RIGHT_ALT, 0, row.state_while_held, false, false), row.is_key);
+    detector->begin_capture_next_input();
+    detector->inject_qt_key_event(SCAN_RIGHT_ALT, 0, 0, true, false);
+    detector->inject_qt_key_event(KEY_Q + 8, 'q', row.state_while_held, true, false);
+    std::vector<std::string> expected;
+    if (row.is_key)
+        expected = {"1 down", "1 up"};
+    expected.push_back("capture " + to_string(row.captured));
+    ASSERT_TRUE(seen.wait_for(expected.size()));
+    EXPECT_EQ(seen.snapshot(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InWindowRightAltTest, ::testing::Values(
+    InWindowRightAltCase{"KoreanHangulIsAKey", 0x00, 0x00, true, _key(100)},
+    InWindowRightAltCase{"GermanAltGrStaysAModifier", 0x80, 0x80, false, _key(KEY_Q)},
+    InWindowRightAltCase{"NoLayoutKnownStaysAlt", std::nullopt, X11_ALT, false, _key(KEY_Q, ALT)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Where the keys come from: an X server that sees every key first; XWayland, which sees only its own clients' keys,
 // only where no input device's keyboard can be read.
 struct SourceCase {

@@ -153,4 +153,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutModifierTest, ::testing::Values(
                100 << 16, true, 100 << 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class HeldAcrossLayoutChangeTest : public LayoutModifierTest
+{
+};
+
+// A key down while the layout changes ends as its press began: Hangul pressed on the Korean layout gives its
+// binding's release as right Alt on us, and right Alt pressed as Alt on us holds Alt until its release on Korean.
+TEST_F(HeldAcrossLayoutChangeTest, AReleaseFollowsItsPressWhenRightAltChangesBetweenKeyAndModifier)
+{
+    ASSERT_EQ(x.run("setxkbmap kr -variant kr104"), 0);
+    ASSERT_TRUE(detector->start());
+    ASSERT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::LinuxXRecord);
+    detector->register_hotkey(1, HotkeySpecification{GameInputDeviceKind::Keyboard, 100 << 16});
+    detector->register_hotkey(2, HotkeySpecification{GameInputDeviceKind::Keyboard, (16 << 16) | ALT});
+    detector->register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, 16 << 16});
+    ASSERT_TRUE(keys.keys({{X_RIGHT_ALT, true}}));
+    ASSERT_TRUE(wait_for("1 down"));
+    ASSERT_EQ(x.run("setxkbmap us"), 0);
+    ASSERT_TRUE(keys.keys({{X_RIGHT_ALT, false}}));
+    EXPECT_TRUE(wait_for("1 up"));
+    ASSERT_TRUE(keys.keys({{X_RIGHT_ALT, true}}));
+    ASSERT_EQ(x.run("setxkbmap kr -variant kr104"), 0);
+    ASSERT_TRUE(keys.keys({{X_Q, true}, {X_Q, false}, {X_RIGHT_ALT, false}, {X_Q, true}, {X_Q, false}}));
+    EXPECT_TRUE(wait_for("3 up"));
+    std::lock_guard held(lock);
+    EXPECT_EQ(events, (std::vector<std::string>{"1 down", "1 up", "2 down", "2 up", "3 down", "3 up"}));
+}
+
 }   // namespace

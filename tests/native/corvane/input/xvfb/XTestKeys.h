@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <sys/uio.h>
@@ -38,6 +39,18 @@ public:
             _fake(XCB_KEY_PRESS, code);
         for (auto code = codes.rbegin(); code != codes.rend(); ++code)
             _fake(XCB_KEY_RELEASE, *code);
+        std::free(xcb_get_input_focus_reply(_connection, xcb_get_input_focus(_connection), nullptr));
+        return xcb_connection_has_error(_connection) == 0;
+    }
+
+    // Presses (true) and releases (false) the codes in the order given, so a key can stay down across other
+    // requests; returns once the server has taken every event.
+    bool keys(const std::vector<std::pair<int, bool>>& steps)
+    {
+        if (!_usable)
+            return false;
+        for (auto [code, pressed] : steps)
+            _fake(pressed ? XCB_KEY_PRESS : XCB_KEY_RELEASE, code);
         std::free(xcb_get_input_focus_reply(_connection, xcb_get_input_focus(_connection), nullptr));
         return xcb_connection_has_error(_connection) == 0;
     }
