@@ -34,6 +34,12 @@ int modifier_flags_from_x11_state(std::uint32_t state)
     return flags;
 }
 
+bool layout_makes_modifier(int evdev_code, std::uint32_t x11_modifiers)
+{
+    return modifier_flags_from_x11_state(x11_modifiers) != 0
+        || (DetectorCore::is_modifier_key(evdev_code) && (x11_modifiers & 0xFF) != 0);
+}
+
 namespace {
 
 std::string _env(const char* name)
@@ -274,15 +280,17 @@ bool HotkeysDetector::Impl::inject(std::uint32_t scan_code, std::uint32_t virtua
 
 bool HotkeysDetector::Impl::_layout_makes_modifier(int evdev_code) const
 {
+    const bool fixed = DetectorCore::is_modifier_key(evdev_code);
     if (!_options.key_modifier_state)
-        return false;
+        return fixed;
     try {
         const std::optional<std::uint32_t> bits = _options.key_modifier_state(evdev_code);
-        return bits && modifier_flags_from_x11_state(*bits) != 0;
+        return bits ? layout_makes_modifier(evdev_code, *bits) : fixed;
     } catch (...) {
         log_line(logging::LogSeverity::WARN, "HotkeysDetector.inject_qt_key_event: layout query failed: key "
-                                                 + std::to_string(evdev_code) + " stays a key");
-        return false;
+                                                 + std::to_string(evdev_code)
+                                                 + (fixed ? " stays a modifier" : " stays a key"));
+        return fixed;
     }
 }
 

@@ -21,9 +21,10 @@ struct HotkeysDetectorOptions {
     std::function<std::optional<bool>(int evdev_code)> key_is_level3_shift;
     // The X11 state bits the keyboard layout in use gives a key (Control 0x04 for Caps Lock made Control); with
     // Shift, Control, Alt or Super among them the key is a modifier key, whatever its code. Left and right Ctrl,
-    // Shift, Alt and Meta always are, and on the evdev thread hold the flags these bits give (Alt swapped with Super
-    // holds Super); none where no layout is known: only those keys are, with their own flags. Called on the evdev
-    // thread and in inject_qt_key_event.
+    // Shift, Alt and Meta are while the layout puts them in any modifier, and on the evdev thread hold the flags
+    // these bits give (Alt swapped with Super holds Super); in none they are keys of their own (Hangul on a Korean
+    // layout). None where no layout is known: only those keys are, with their own flags. Called on the evdev thread
+    // and in inject_qt_key_event.
     std::function<std::optional<std::uint32_t>(int evdev_code)> key_modifier_state;
 };
 
@@ -81,6 +82,10 @@ private:
 
 // X11 state bits of a key event -> the module's modifier flags.
 int modifier_flags_from_x11_state(std::uint32_t state);
+// Whether a key the layout gives these X11 modifier bits is a modifier key: one that gives a Shift, Control, Alt or
+// Super flag, or a left or right Ctrl, Shift, Alt or Meta key in any modifier (AltGr in Mod5). Those keys in none
+// are keys of their own (Hangul and Hanja on a Korean layout).
+bool layout_makes_modifier(int evdev_code, std::uint32_t x11_modifiers);
 
 // Where keyboard hotkeys (and mouse buttons) come from, given a sound X11 connection, whether that X server sees
 // every key (not XWayland's, which sees only its own clients'), and the readable keyboards among the input devices:

@@ -102,7 +102,8 @@ InputOutcome DetectorCore::process(const InputEvent& event)
     const HotkeySpecification& spec = event.spec;
     const bool keyboard = spec.kind == GameInputDeviceKind::Keyboard;
     const int key_code = (spec.native_code >> 16) & 0xFFFF;
-    if (keyboard && (key_code == 0 || is_modifier_key(key_code)))
+    // Which keys are modifiers is the layout's to say: the backends keep them away.
+    if (keyboard && key_code == 0)
         return outcome;
     const InputKey key = _key_of(spec);
     std::lock_guard held(_lock);

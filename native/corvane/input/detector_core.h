@@ -25,9 +25,9 @@ struct InputOutcome {
     bool consumed = false;   // the event matched a binding or ended a capture
 };
 
-// Bindings, held inputs and the pending capture. A binding matches when its key goes down with exactly its
-// modifiers; a press of an input already held is a repeat and presses its ids again. Any thread; one plain lock,
-// never held while anything outside is called.
+// Bindings, held inputs and the pending capture; keyboard events come without the modifier keys themselves. A
+// binding matches when its key goes down with exactly its modifiers; a press of an input already held is a repeat
+// and presses its ids again. Any thread; one plain lock, never held while anything outside is called.
 class DetectorCore
 {
 public:
@@ -43,7 +43,7 @@ public:
     // Whether the input is down and was taken (it matched a binding or ended a capture).
     bool holds(const HotkeySpecification& spec) const;
 
-    // evdev codes of Ctrl, Shift, Alt and Meta, left and right: alone they are neither a binding nor a capture.
+    // evdev codes of Ctrl, Shift, Alt and Meta, left and right: the modifier keys where no layout can be read.
     static bool is_modifier_key(int evdev_code);
     // The flag of a modifier key, 0 for any other key.
     static int modifier_flag(int evdev_code);

@@ -107,6 +107,13 @@ void _to_detectors(const std::function<void(HotkeysDetector::Impl&)>& action)
         action(*detector);
 }
 
+// The script knows no layout: its modifier keys are the fixed ones, kept away as a backend would.
+bool _is_modifier_key(const HotkeySpecification& spec)
+{
+    return spec.kind == GameInputDeviceKind::Keyboard
+        && DetectorCore::is_modifier_key((spec.native_code >> 16) & 0xFFFF);
+}
+
 }   // namespace
 
 void use_scripted_backend(bool on)
@@ -121,6 +128,8 @@ bool scripted_backend_in_use()
 
 void press(const HotkeySpecification& spec)
 {
+    if (_is_modifier_key(spec))
+        return;
     _queue([spec] {
         _to_detectors([&](HotkeysDetector::Impl& detector) { detector.deliver(detector._core.process({spec, true})); });
     });
@@ -128,6 +137,8 @@ void press(const HotkeySpecification& spec)
 
 void release(const HotkeySpecification& spec)
 {
+    if (_is_modifier_key(spec))
+        return;
     _queue([spec] {
         _to_detectors([&](HotkeysDetector::Impl& detector) { detector.deliver(detector._core.process({spec, false})); });
     });

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include <poll.h>
@@ -36,12 +35,53 @@ std::uint32_t mouse_mask_from_x11_button(int button)
 
 namespace {
 
-// The module's flag of each X key code as the server's modifier map has it, read as the in-window path reads the
-// state bits: so AltGr, a level-3 shift outside Mod1 on most European layouts, is no Alt. None when the map cannot
-// be read.
-using ModifierFlags = std::array<int, 256>;
+// What the server's maps make of each X key code: the modifiers (state bits) of the modifier map, read as the
+// in-window path reads the state bits, so AltGr, a level-3 shift outside Mod1 on most European layouts, is no Alt;
+// and whether a keysym of the key is a modifier one. The modifier map lists AltGr's own key in no modifier (the
+// level-3 shift's bit sits on a key of its own), as it lists Hangul on right Alt: the keysym tells them apart. None
+// when the modifier map cannot be read.
+struct ModifierMap {
+    std::array<std::uint8_t, 256> modifiers{};
+    std::array<bool, 256> modifier_keysym{};
+    bool keysyms_read = false;
+};
 
-std::optional<ModifierFlags> _read_modifier_flags(xcb_connection_t* connection)
+// Shift, Control, Caps and Shift Lock, Meta, Alt, Super, Hyper, the ISO level and group shifts and locks, Mode_switch
+// and Num_Lock, as Xlib's IsModifierKey has them.
+bool _is_modifier_keysym(xcb_keysym_t keysym)
+{
+    return (keysym >= 0xffe1 && keysym <= 0xffee) || (keysym >= 0xfe01 && keysym <= 0xfe13) || keysym == 0xff7e
+        || keysym == 0xff7f;
+}
+
+void _read_modifier_keysyms(xcb_connection_t* connection, ModifierMap& map)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const int first = setup->min_keycode;
+    const int count = setup->max_keycode - first + 1;
+    if (count <= 0)
+        return;
+    xcb_generic_error_t* error = nullptr;
+    const xcb_get_keyboard_mapping_cookie_t cookie = xcb_get_keyboard_mapping(
+        connection, static_cast<xcb_keycode_t>(first), static_cast<std::uint8_t>(count));
+    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(connection, cookie, &error);
+    std::free(error);
+    if (reply == nullptr) {
+        log_line(logging::LogSeverity::WARN, "X11 keyboard map unreadable: Ctrl, Shift, Alt and Super stay modifiers");
+        return;
+    }
+    const xcb_keysym_t* keysyms = xcb_get_keyboard_mapping_keysyms(reply);
+    const int length = xcb_get_keyboard_mapping_keysyms_length(reply);
+    const int per_code = reply->keysyms_per_keycode;
+    for (int i = 0; per_code > 0 && i < count && (i + 1) * per_code <= length; ++i)
+        for (int j = 0; j < per_code; ++j)
+            if (_is_modifier_keysym(keysyms[i * per_code + j]))
+                map.modifier_keysym[static_cast<std::size_t>(first + i) & 0xFF] = true;
+    map.keysyms_read = true;
+    std::free(reply);
+}
+
+std::optional<ModifierMap> _read_modifier_flags(xcb_connection_t* connection)
 {
     xcb_generic_error_t* error = nullptr;
     xcb_get_modifier_mapping_reply_t* reply
@@ -51,19 +91,36 @@ std::optional<ModifierFlags> _read_modifier_flags(xcb_connection_t* connection)
         log_line(logging::LogSeverity::WARN, "X11 modifier map unreadable: modifiers follow the key codes");
         return std::nullopt;
     }
-    ModifierFlags flags{};
+    ModifierMap map;
     const xcb_keycode_t* codes = xcb_get_modifier_mapping_keycodes(reply);
     const int per_modifier = reply->keycodes_per_modifier;
     for (int modifier = 0; modifier < 8; ++modifier)
         for (int i = 0; i < per_modifier; ++i)
-            flags[codes[modifier * per_modifier + i]] |= modifier_flags_from_x11_state(1u << modifier);
+            map.modifiers[codes[modifier * per_modifier + i]] |= static_cast<std::uint8_t>(1u << modifier);
     std::free(reply);
-    return flags;
+    _read_modifier_keysyms(connection, map);
+    return map;
 }
 
-int _modifier_flag(const std::optional<ModifierFlags>& map, int code)
+std::size_t _index(int code)
 {
-    return map ? (*map)[static_cast<std::size_t>(code + 8) & 0xFF] : DetectorCore::modifier_flag(code);
+    return static_cast<std::size_t>(code + 8) & 0xFF;
+}
+
+int _modifier_flag(const std::optional<ModifierMap>& map, int code)
+{
+    return map ? modifier_flags_from_x11_state(map->modifiers[_index(code)]) : DetectorCore::modifier_flag(code);
+}
+
+// Ctrl, Shift, Alt and Super's keys are modifiers while the maps make them ones, any other key while it gives a flag.
+bool _is_modifier(const std::optional<ModifierMap>& map, int code)
+{
+    if (!map)
+        return DetectorCore::is_modifier_key(code);
+    const bool fixed = DetectorCore::is_modifier_key(code);
+    if (fixed && (!map->keysyms_read || map->modifier_keysym[_index(code)]))
+        return true;
+    return layout_makes_modifier(code, map->modifiers[_index(code)]);
 }
 
 // The server's pointer map: entry i is the button programs see for the device's button i + 1 (1 and 3 trade places
@@ -146,7 +203,7 @@ struct X11Backend::State {
     std::uint8_t xi_opcode = 0;
     std::uint8_t xi_first_event = 0;
     xcb_window_t root = XCB_NONE;
-    std::optional<ModifierFlags> modifier_flags;   // the thread's once it runs
+    std::optional<ModifierMap> modifier_flags;   // the thread's once it runs
     PointerMap pointer_map;                        // the thread's once it runs
     int wake_fd = -1;
     std::atomic<bool> failed{false};
@@ -214,8 +271,8 @@ bool _select_raw_events(xcb_connection_t* connection, X11Backend::State& state, 
 
 void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<bool>& stopping)
 {
-    std::set<int> held_modifiers;
-    std::optional<ModifierFlags>& modifier_map = state->modifier_flags;
+    std::map<int, int> held_modifiers;   // X key code - 8 -> the flag its press gave
+    std::optional<ModifierMap>& modifier_map = state->modifier_flags;
     PointerMap& pointer_map = state->pointer_map;
     std::map<int, PointerMap> device_maps;   // by slave, read at its first press
     const int x_fd = xcb_get_file_descriptor(state->connection);
@@ -262,18 +319,19 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
                     event.pressed = pressed;
                     if (key && raw->detail >= 8) {
                         const int code = static_cast<int>(raw->detail) - 8;
-                        // A key the layout makes a modifier (Caps Lock as Control) is one; a release follows what
-                        // its press was, should the map have changed in between.
-                        const bool modifier = pressed
-                            ? DetectorCore::is_modifier_key(code) || _modifier_flag(modifier_map, code) != 0
-                            : held_modifiers.erase(code) != 0 || DetectorCore::is_modifier_key(code);
+                        // A key the layout makes a modifier (Caps Lock as Control) is one, one it makes none
+                        // (Hangul on right Alt) is not; a release follows what its press was, should the map have
+                        // changed in between.
+                        const bool modifier
+                            = pressed ? _is_modifier(modifier_map, code) : held_modifiers.erase(code) != 0;
                         if (modifier) {
                             if (pressed)
-                                held_modifiers.insert(code);
+                                held_modifiers.emplace(code, _modifier_flag(modifier_map, code));
                         } else {
+                            // A modifier holds what its press gave, as the server's own state does.
                             int flags = 0;
-                            for (int held : held_modifiers)
-                                flags |= _modifier_flag(modifier_map, held);
+                            for (const auto& [held, flag] : held_modifiers)
+                                flags |= flag;
                             event.spec = HotkeySpecification{GameInputDeviceKind::Keyboard, (code << 16) | flags};
                             state->sink(event);
                         }

@@ -345,7 +345,8 @@ TEST_P(InWindowRightAltTest, RightAltIsAKeyWhereTheLayoutPutsItInNoModifier)
     constexpr int KEY_RIGHTALT = 100;
     constexpr std::uint32_t SCAN_RIGHT_ALT = KEY_RIGHTALT + 8;
     const InWindowRightAltCase& row = GetParam();
-    make_detector([right_alt = row.right_alt](int code) { return code == KEY_RIGHTALT ? right_alt : std::optional(0u); });
+    make_detector(
+        [right_alt = row.right_alt](int code) { return code == KEY_RIGHTALT ? right_alt : std::optional(0u); });
     detector->register_hotkey(1, _key(KEY_RIGHTALT));
     EXPECT_EQ(detector->inject_qt_key_event(SCAN_RIGHT_ALT, 0, 0, true, false), row.is_key);
     EXPECT_EQ(detector->inject_qt_key_event(SCAN_RIGHT_ALT, 0, row.state_while_held, false, false), row.is_key);
