@@ -733,6 +733,88 @@ TEST_F(OverlaysXvfbTest, AToastStaysOverTheFullScreenOverlayWhenBothArePutBackOv
     EXPECT_TRUE(_waitFor(in_order)) << _level(window) << " " << _level(overlay) << " " << _level(toast);
 }
 
+// What the program does while a screen locker of another program covers the screen.
+enum class WhileLocked
+{
+    OverlayRaised,   // the gaze overlay shown again (the tracker switched back on)
+    ToastRaised,     // a toast already up raised again
+    NewToastShown,   // a toast made and shown for the first time (the presence countdown)
+};
+
+struct LockedCase
+{
+    const char* name;
+    WhileLocked action;
+};
+
+void PrintTo(const LockedCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class OverlaysUnderAScreenLockerXvfbTest : public OverlaysXvfbTest, public ::testing::WithParamInterface<LockedCase>
+{
+};
+
+// A locker (i3lock, xsecurelock) maps an unmanaged window over every screen and holds no client; under a compositor
+// nothing raises it again. Whatever the program shows or raises meanwhile stays under it: where the user looks and
+// what the toasts say are not for a locked screen.
+TEST_P(OverlaysUnderAScreenLockerXvfbTest, NothingOfTheProgramComesOverIt)
+{
+    SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
+    overlay.preparePassiveOverlay();
+    ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
+    ShadowedInfoWindow toast(new QLabel("Tracking paused"), nullptr);
+    toast.setGeometry(400, 300, 200, 60);
+    toast.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&toast, orvel_test::load_scaled_ms(5000)));
+
+    int number = 0;
+    const std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(xcb_connect(nullptr, &number),
+                                                                                   &xcb_disconnect);
+    xcb_connection_t* other = connection.get();
+    ASSERT_EQ(xcb_connection_has_error(other), 0);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+    const xcb_window_t locker = xcb_generate_id(other);
+    const uint32_t unmanaged[] = {1};
+    xcb_create_window(other, XCB_COPY_FROM_PARENT, locker, screen->root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_OVERRIDE_REDIRECT, unmanaged);
+    xcb_map_window(other, locker);
+    xcb_flush(other);
+    ASSERT_TRUE(_waitFor([&] { return _levelOf(locker) > _level(toast) && _levelOf(locker) > _level(overlay); }));
+
+    std::unique_ptr<ShadowedInfoWindow> later;
+    switch (GetParam().action) {
+    case WhileLocked::OverlayRaised:
+        overlay.raise();
+        break;
+    case WhileLocked::ToastRaised:
+        toast.raise();
+        break;
+    case WhileLocked::NewToastShown:
+        later = std::make_unique<ShadowedInfoWindow>(new QLabel("Session will lock in 4 seconds"), nullptr);
+        later->setGeometry(900, 100, 200, 60);
+        later->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(later.get(), orvel_test::load_scaled_ms(5000)));
+        break;
+    }
+    ASSERT_TRUE(_restackNow());
+    EXPECT_GT(_levelOf(locker), _level(overlay)) << "the overlay stands over the locker";
+    EXPECT_GT(_levelOf(locker), _level(toast)) << "the toast stands over the locker";
+    if (later) {
+        EXPECT_GT(_levelOf(locker), _level(*later)) << "the new toast stands over the locker";
+    }
+    xcb_destroy_window(other, locker);
+    xcb_flush(other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, OverlaysUnderAScreenLockerXvfbTest,
+                         ::testing::Values(LockedCase{"OverlayRaised", WhileLocked::OverlayRaised},
+                                           LockedCase{"ToastRaised", WhileLocked::ToastRaised},
+                                           LockedCase{"NewToastShown", WhileLocked::NewToastShown}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Collects what Qt says on its own categories: an X error it is sent is a warning there.
 class QtWarnings
 {
