@@ -22,6 +22,8 @@ struct Child
     bool viewable = false;
     bool override_redirect = false;   // no window manager stacks it
     bool holds_client = false;        // it, or a window inside it, is a client the window manager manages
+    bool ours = false;                // made on the application's own connection
+    bool covers_root = false;         // over the whole root, as a screen locker's window is
 };
 
 struct Kept

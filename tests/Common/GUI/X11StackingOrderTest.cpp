@@ -26,6 +26,8 @@ constexpr std::uint32_t MENU = 30;      // another program's popup menu
 constexpr std::uint32_t HIDDEN = 40;    // a managed window, unmapped
 constexpr std::uint32_t FRAME = 50;     // unmanaged itself, holding a managed client (i3, icewm)
 constexpr std::uint32_t GAME_FRAME = 51;
+constexpr std::uint32_t LOCKER = 60;   // another program's unmanaged window over the whole root
+constexpr std::uint32_t SHIELD = 61;   // the program's own, unmanaged over the whole root and not kept above
 
 Child _managed(std::uint32_t id) { return {id, true, false}; }
 Child _unmanaged(std::uint32_t id) { return {id, true, true}; }
@@ -40,6 +42,10 @@ std::vector<Child> _stack(const std::vector<std::uint32_t>& bottom_first)
             children.push_back({id, false, false});
         else if (id == FRAME || id == GAME_FRAME)
             children.push_back({id, true, true, true});
+        else if (id == LOCKER)
+            children.push_back({id, true, true, false, false, true});
+        else if (id == SHIELD)
+            children.push_back({id, true, true, false, true, true});
         else
             children.push_back(_managed(id));
     }
@@ -119,7 +125,29 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"AnUnmanagedFrameHoldingAClientCounts", {DESKTOP, GAZE, FRAME}, {GAZE_KEPT}, {DESKTOP, FRAME, GAZE}, 1},
         OrderCase{"OnlyTheHighestFrameCountsAndAMenuOverItStaysAbove",
                   {FRAME, GAZE, TOAST, GAME_FRAME, MENU}, {GAZE_KEPT, TOAST_KEPT},
-                  {FRAME, GAME_FRAME, GAZE, TOAST, MENU}, 2}),
+                  {FRAME, GAME_FRAME, GAZE, TOAST, MENU}, 2},
+        // A screen locker: what the program raises or maps meanwhile goes back under it, never over.
+        OrderCase{"ALockerStaysOverARaisedOverlay",
+                  {DESKTOP, EDITOR, TOAST, LOCKER, GAZE}, {GAZE_KEPT, TOAST_KEPT},
+                  {DESKTOP, EDITOR, GAZE, TOAST, LOCKER}, 1},
+        OrderCase{"ALockerStaysOverARaisedToast",
+                  {DESKTOP, EDITOR, GAZE, LOCKER, TOAST}, {GAZE_KEPT, TOAST_KEPT},
+                  {DESKTOP, EDITOR, GAZE, TOAST, LOCKER}, 1},
+        OrderCase{"ALockerStaysOverWindowsMappedAfterIt",
+                  {DESKTOP, EDITOR, LOCKER, GAZE, CLONE, TOAST}, {GAZE_KEPT, TOAST_KEPT, CLONE_KEPT},
+                  {DESKTOP, EDITOR, GAZE, CLONE, TOAST, LOCKER}, 3},
+        OrderCase{"OverlaysPutBackOverARaisedWindowStayUnderALocker",
+                  {DESKTOP, GAZE, EDITOR, LOCKER, TOAST}, {GAZE_KEPT, TOAST_KEPT},
+                  {DESKTOP, EDITOR, GAZE, TOAST, LOCKER}, 2},
+        // Mutter's guard window: over the whole root, below every window it manages.
+        OrderCase{"AWindowOverTheRootWithNothingManagedBelowIsNoReason",
+                  {LOCKER, GAZE, TOAST}, {GAZE_KEPT, TOAST_KEPT}, {LOCKER, GAZE, TOAST}, 0},
+        OrderCase{"AMenuOverALockerStaysThere",
+                  {DESKTOP, EDITOR, LOCKER, GAZE, MENU}, {GAZE_KEPT}, {DESKTOP, EDITOR, GAZE, LOCKER, MENU}, 1},
+        OrderCase{"ALockerUnderTheHighestManagedWindowIsNoReason",
+                  {DESKTOP, LOCKER, EDITOR, GAZE}, {GAZE_KEPT}, {DESKTOP, LOCKER, EDITOR, GAZE}, 0},
+        OrderCase{"TheProgramsOwnWindowOverTheRootIsNoLocker",
+                  {DESKTOP, EDITOR, SHIELD, GAZE}, {GAZE_KEPT}, {DESKTOP, EDITOR, SHIELD, GAZE}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(X11StackingOrderTest, MovesGoBottomFirstEachOverTheOneBefore)

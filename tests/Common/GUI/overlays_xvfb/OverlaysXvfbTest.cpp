@@ -207,6 +207,18 @@ void PrintTo(const TranslucentWindowCase& row, std::ostream* out)
     *out << row.name;
 }
 
+// Runs picom until the compositor watch sees it; skips where it is not installed.
+void _startPicom(QProcess& compositor)
+{
+    if (::access(ORVEL_PICOM, X_OK) != 0)
+        GTEST_SKIP() << "not installed: picom";
+    compositor.start(ORVEL_PICOM, {"--backend", "xrender"});
+    ASSERT_TRUE(compositor.waitForStarted(orvel_test::load_scaled_ms(5000)));
+    ASSERT_TRUE(QTest::qWaitFor([] { return X11CompositorWatch::instance()->state() == CompositorState::Present; },
+                                orvel_test::load_scaled_ms(10000)))
+        << compositor.readAllStandardError().toStdString();
+}
+
 class TranslucentWindowXvfbTest : public OverlaysXvfbTest, public ::testing::WithParamInterface<TranslucentWindowCase>
 {
 protected:
@@ -215,12 +227,7 @@ protected:
         OverlaysXvfbTest::SetUp();
         if (HasFatalFailure() || !GetParam().compositor)
             return;
-        if (::access(ORVEL_PICOM, X_OK) != 0)
-            GTEST_SKIP() << "not installed: picom";
-        _compositor.start(ORVEL_PICOM, {"--backend", "xrender"});
-        ASSERT_TRUE(_compositor.waitForStarted(orvel_test::load_scaled_ms(5000)));
-        ASSERT_TRUE(_waitFor([] { return X11CompositorWatch::instance()->state() == CompositorState::Present; }))
-            << _compositor.readAllStandardError().toStdString();
+        _startPicom(_compositor);
     }
 
     void TearDown() override
@@ -741,10 +748,19 @@ enum class WhileLocked
     NewToastShown,   // a toast made and shown for the first time (the presence countdown)
 };
 
+// Who covers the screen.
+enum class Locker
+{
+    BareWindow,   // an unmanaged window over the whole root, of another connection
+    I3lock,
+};
+
 struct LockedCase
 {
     const char* name;
     WhileLocked action;
+    Locker locker;
+    bool compositor;   // picom runs: nothing raises the locker again
 };
 
 void PrintTo(const LockedCase& row, std::ostream* out)
@@ -754,13 +770,57 @@ void PrintTo(const LockedCase& row, std::ostream* out)
 
 class OverlaysUnderAScreenLockerXvfbTest : public OverlaysXvfbTest, public ::testing::WithParamInterface<LockedCase>
 {
+protected:
+    void TearDown() override
+    {
+        for (QProcess* program : {&_locker, &_compositor}) {
+            if (program->state() == QProcess::NotRunning)
+                continue;
+            program->kill();
+            program->waitForFinished(orvel_test::load_scaled_ms(5000));
+        }
+        (void)_waitFor([] { return X11CompositorWatch::instance()->state() == CompositorState::Absent; });
+    }
+
+    QProcess _compositor;
+    QProcess _locker;
 };
+
+// The highest viewable unmanaged window over the whole root that another client made; 0 when there is none.
+std::uint32_t _lockerWindow()
+{
+    const xcb_setup_t* ours = xcb_get_setup(x11_extensions::application_connection());
+    const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
+    const QRect root = QGuiApplication::primaryScreen()->virtualGeometry();
+    for (auto window = stacking.rbegin(); window != stacking.rend(); ++window) {
+        const bool other = (window->id & ~ours->resource_id_mask) != ours->resource_id_base;
+        if (other && window->viewable && window->override_redirect && window->geometry.contains(root))
+            return window->id;
+    }
+    return 0;
+}
+
+// The highest viewable child of the root.
+std::uint32_t _topmost()
+{
+    const std::vector<x11::TopLevelWindow> stacking = x11::top_level_windows();
+    const auto top = std::find_if(stacking.rbegin(), stacking.rend(), [](const auto& window) { return window.viewable; });
+    return top == stacking.rend() ? 0 : top->id;
+}
 
 // A locker (i3lock, xsecurelock) maps an unmanaged window over every screen and holds no client; under a compositor
 // nothing raises it again. Whatever the program shows or raises meanwhile stays under it: where the user looks and
 // what the toasts say are not for a locked screen.
 TEST_P(OverlaysUnderAScreenLockerXvfbTest, NothingOfTheProgramComesOverIt)
 {
+    const LockedCase& row = GetParam();
+    if (row.compositor) {
+        _startPicom(_compositor);
+        if (IsSkipped() || HasFatalFailure())
+            return;
+    }
+    if (row.locker == Locker::I3lock && ::access(ORVEL_I3LOCK, X_OK) != 0)
+        GTEST_SKIP() << "not installed: i3lock";
     SinglePointCalibrationDialog overlay(QGuiApplication::primaryScreen());
     overlay.preparePassiveOverlay();
     ASSERT_TRUE(_waitFor([&] { return _viewable(overlay); }));
@@ -774,18 +834,26 @@ TEST_P(OverlaysUnderAScreenLockerXvfbTest, NothingOfTheProgramComesOverIt)
                                                                                    &xcb_disconnect);
     xcb_connection_t* other = connection.get();
     ASSERT_EQ(xcb_connection_has_error(other), 0);
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
-    const xcb_window_t locker = xcb_generate_id(other);
-    const uint32_t unmanaged[] = {1};
-    xcb_create_window(other, XCB_COPY_FROM_PARENT, locker, screen->root, 0, 0, screen->width_in_pixels,
-                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_OVERRIDE_REDIRECT, unmanaged);
-    xcb_map_window(other, locker);
-    xcb_flush(other);
+    std::uint32_t locker = 0;
+    if (row.locker == Locker::BareWindow) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(other)).data;
+        locker = xcb_generate_id(other);
+        const uint32_t unmanaged[] = {1};
+        xcb_create_window(other, XCB_COPY_FROM_PARENT, locker, screen->root, 0, 0, screen->width_in_pixels,
+                          screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_OVERRIDE_REDIRECT, unmanaged);
+        xcb_map_window(other, locker);
+        xcb_flush(other);
+    } else {
+        _locker.start(ORVEL_I3LOCK, {"--nofork", "--color", "203040"});
+        ASSERT_TRUE(_locker.waitForStarted(orvel_test::load_scaled_ms(5000)));
+        ASSERT_TRUE(_waitFor([&] { return (locker = _lockerWindow()) != 0; }))
+            << _locker.readAllStandardError().toStdString();
+    }
     ASSERT_TRUE(_waitFor([&] { return _levelOf(locker) > _level(toast) && _levelOf(locker) > _level(overlay); }));
 
     std::unique_ptr<ShadowedInfoWindow> later;
-    switch (GetParam().action) {
+    switch (row.action) {
     case WhileLocked::OverlayRaised:
         overlay.raise();
         break;
@@ -799,21 +867,39 @@ TEST_P(OverlaysUnderAScreenLockerXvfbTest, NothingOfTheProgramComesOverIt)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(later.get(), orvel_test::load_scaled_ms(5000)));
         break;
     }
-    ASSERT_TRUE(_restackNow());
+    // A round trip on Qt's connection puts the raise on the server. The first look may have begun before it; the
+    // restacks of the second are on the server once a third has read the stack.
+    xcb_connection_t* own = x11_extensions::application_connection();
+    std::free(xcb_get_input_focus_reply(own, xcb_get_input_focus(own), nullptr));
+    for (int look = 0; look < 3; ++look)
+        ASSERT_TRUE(_restackNow());
     EXPECT_GT(_levelOf(locker), _level(overlay)) << "the overlay stands over the locker";
     EXPECT_GT(_levelOf(locker), _level(toast)) << "the toast stands over the locker";
     if (later) {
         EXPECT_GT(_levelOf(locker), _level(*later)) << "the new toast stands over the locker";
     }
-    xcb_destroy_window(other, locker);
-    xcb_flush(other);
+    EXPECT_EQ(_topmost(), locker) << "the locker is not on top";
+    if (row.locker == Locker::I3lock) {
+        EXPECT_EQ(_locker.state(), QProcess::Running) << _locker.readAllStandardError().toStdString();
+    }
+    if (row.locker == Locker::BareWindow) {
+        xcb_destroy_window(other, locker);
+        xcb_flush(other);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, OverlaysUnderAScreenLockerXvfbTest,
-                         ::testing::Values(LockedCase{"OverlayRaised", WhileLocked::OverlayRaised},
-                                           LockedCase{"ToastRaised", WhileLocked::ToastRaised},
-                                           LockedCase{"NewToastShown", WhileLocked::NewToastShown}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Actions, OverlaysUnderAScreenLockerXvfbTest,
+    ::testing::Values(LockedCase{"OverlayRaised", WhileLocked::OverlayRaised, Locker::BareWindow, false},
+                      LockedCase{"ToastRaised", WhileLocked::ToastRaised, Locker::BareWindow, false},
+                      LockedCase{"NewToastShown", WhileLocked::NewToastShown, Locker::BareWindow, false},
+                      LockedCase{"OverlayRaisedOverI3lockUnderPicom", WhileLocked::OverlayRaised, Locker::I3lock,
+                                 true},
+                      LockedCase{"ToastRaisedOverI3lockUnderPicom", WhileLocked::ToastRaised, Locker::I3lock, true},
+                      LockedCase{"NewToastShownOverI3lockUnderPicom", WhileLocked::NewToastShown, Locker::I3lock,
+                                 true},
+                      LockedCase{"OverlayRaisedOverI3lock", WhileLocked::OverlayRaised, Locker::I3lock, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Collects what Qt says on its own categories: an X error it is sent is a warning there.
 class QtWarnings
