@@ -40,9 +40,22 @@ std::vector<Move> moves(const std::vector<Child>& children, const std::vector<Ke
     };
 
     std::uint32_t below = 0;   // what the next kept window must stand over
+    long floor = -1;
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (child->viewable && (!child->override_redirect || child->holds_client) && !is_kept(child->id)) {
             below = child->id;
+            floor = _level(stack, below);
+            break;
+        }
+    }
+    // A screen locker of another program: nothing kept may stand over it, however it got there. Only over a managed
+    // window: mutter keeps a window over the whole root below all it manages.
+    std::uint32_t ceiling = 0;
+    for (std::size_t level = static_cast<std::size_t>(floor + 1); floor >= 0 && level < children.size(); ++level) {
+        const Child& child = children[level];
+        if (child.viewable && child.override_redirect && !child.holds_client && !child.ours && child.covers_root
+            && !is_kept(child.id)) {
+            ceiling = child.id;
             break;
         }
     }
@@ -52,7 +65,9 @@ std::vector<Move> moves(const std::vector<Child>& children, const std::vector<Ke
     std::vector<Move> made;
     for (const Placed& placed : order) {
         const std::uint32_t window = placed.kept.id;
-        if (below != 0 && _level(stack, window) < _level(stack, below)) {
+        const bool too_low = below != 0 && _level(stack, window) < _level(stack, below);
+        const bool too_high = ceiling != 0 && _level(stack, window) > _level(stack, ceiling);
+        if (too_low || too_high) {
             stack.erase(stack.begin() + _level(stack, window));
             stack.insert(stack.begin() + _level(stack, below) + 1, window);
             made.push_back({window, below});

@@ -6,7 +6,8 @@
 // window manager manages, the full-screen overlays below the small ones that stand over them (toasts, pointer
 // clones), each layer in the order it stands now. Other unmanaged windows above them (menus, tooltips) stay above;
 // an unmanaged frame that holds a client of the window manager's (i3 and icewm make their frames so) counts as
-// managed.
+// managed. Another program's unmanaged window over the whole root above the highest managed one (a screen locker)
+// stays over every kept window: one raised or mapped over it goes back under it.
 // No X server here, so that the order can be read on its own.
 namespace x11_stacking_order {
 

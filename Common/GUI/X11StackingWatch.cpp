@@ -80,6 +80,11 @@ X11StackingWatch::X11StackingWatch(std::unique_ptr<xcb_connection_t, Disconnect>
                                    QObject* parent)
     : QObject(parent), _connection(std::move(connection)), _root(root)
 {
+    if (xcb_connection_t* own = x11_extensions::application_connection()) {
+        const xcb_setup_t* setup = xcb_get_setup(own);
+        _own_id_base = setup->resource_id_base;
+        _own_id_mask = setup->resource_id_mask;
+    }
     _check.setSingleShot(true);
     connect(&_check, &QTimer::timeout, this, &X11StackingWatch::restack);
     // This connection's own selection: what Qt selected on the root stays as it is.
@@ -214,6 +219,8 @@ bool X11StackingWatch::_advance()
     }
     if (_stage == Stage::Attributes)
         return _takeAttributes();
+    if (_stage == Stage::Sizes)
+        return _takeSizes();
     if (_stage == Stage::Holders)
         return _takeHolders();
     return false;
@@ -266,6 +273,84 @@ bool X11StackingWatch::_takeAttributes()
             std::sort(_clients.begin(), _clients.end());
         }
     }
+    _askSizes();
+    return true;
+}
+
+std::vector<std::size_t> X11StackingWatch::_unmanagedOnTop()
+{
+    const std::vector<x11_stacking_order::Kept> kept = _keptNow();
+    std::vector<std::size_t> found;
+    for (std::size_t child = _children.size(); child-- > 0;) {
+        const x11_stacking_order::Child& candidate = _children[child];
+        const bool is_kept = std::any_of(kept.begin(), kept.end(), [&](const auto& window) {
+            return window.id == candidate.id;
+        });
+        if (!candidate.viewable || is_kept)
+            continue;
+        if (!candidate.override_redirect)
+            break;
+        found.push_back(child);
+    }
+    return found;
+}
+
+void X11StackingWatch::_askSizes()
+{
+    // Only another program's unmanaged window above the highest managed one can be a locker over the kept windows.
+    _size_requests.clear();
+    _sizes_taken = 0;
+    for (const std::size_t child : _unmanagedOnTop()) {
+        x11_stacking_order::Child& candidate = _children[child];
+        candidate.ours = _own_id_mask != 0 && (candidate.id & ~_own_id_mask) == _own_id_base;
+        if (!candidate.ours)
+            _size_requests.emplace_back(child, 0);
+    }
+    if (_size_requests.empty()) {
+        _askHolders();
+        return;
+    }
+    // The root's first, as its reply is taken first.
+    _root_size_request = xcb_get_geometry(_connection.get(), _root).sequence;
+    for (auto& [child, request] : _size_requests)
+        request = xcb_get_geometry(_connection.get(), _children[child].id).sequence;
+    xcb_flush(_connection.get());
+    _stage = Stage::Sizes;
+}
+
+bool X11StackingWatch::_takeSizes()
+{
+    xcb_connection_t* connection = _connection.get();
+    bool progressed = false;
+    if (_root_size_request) {
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(connection, *_root_size_request, &reply, &error) == 0)
+            return progressed;
+        std::free(error);
+        _root_size_request.reset();
+        progressed = true;
+        const Reply<xcb_get_geometry_reply_t> root(static_cast<xcb_get_geometry_reply_t*>(reply));
+        _root_width = root ? root->width : 0;
+        _root_height = root ? root->height : 0;
+    }
+    while (_sizes_taken < _size_requests.size()) {
+        const auto [child, request] = _size_requests[_sizes_taken];
+        void* reply = nullptr;
+        xcb_generic_error_t* error = nullptr;
+        if (xcb_poll_for_reply(connection, request, &reply, &error) == 0)
+            return progressed;
+        std::free(error);   // gone meanwhile: it covers nothing
+        ++_sizes_taken;
+        progressed = true;
+        const Reply<xcb_get_geometry_reply_t> size(static_cast<xcb_get_geometry_reply_t*>(reply));
+        if (!size || _root_width == 0 || _root_height == 0)
+            continue;
+        const long outer = 2L * size->border_width;
+        _children[child].covers_root = size->x <= 0 && size->y <= 0
+            && size->x + static_cast<long>(size->width) + outer >= static_cast<long>(_root_width)
+            && size->y + static_cast<long>(size->height) + outer >= static_cast<long>(_root_height);
+    }
     _askHolders();
     return true;
 }
@@ -292,19 +377,9 @@ void X11StackingWatch::_askAttributes(const std::vector<std::uint32_t>& children
 void X11StackingWatch::_askHolders()
 {
     // Only the unmanaged children above the highest managed one can change where the kept windows go.
-    const std::vector<x11_stacking_order::Kept> kept = _keptNow();
     std::vector<Probe> probes;
-    for (std::size_t child = _children.size(); child-- > 0;) {
-        const x11_stacking_order::Child& candidate = _children[child];
-        const bool is_kept = std::any_of(kept.begin(), kept.end(), [&](const auto& window) {
-            return window.id == candidate.id;
-        });
-        if (!candidate.viewable || is_kept)
-            continue;
-        if (!candidate.override_redirect)
-            break;
-        probes.push_back({candidate.id, child, std::nullopt, std::nullopt});
-    }
+    for (const std::size_t child : _unmanagedOnTop())
+        probes.push_back({_children[child].id, child, std::nullopt, std::nullopt});
     _askProbes(std::move(probes));
 }
 
@@ -404,6 +479,9 @@ void X11StackingWatch::_finishLook()
     _children.clear();
     _clients.clear();
     _client_list_request.reset();
+    _root_size_request.reset();
+    _size_requests.clear();
+    _sizes_taken = 0;
     _probes.clear();
     _next_probes.clear();
     if (_look_again) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -24,7 +25,9 @@ class QSocketNotifier;
 // After each change it restacks the kept windows over the highest viewable managed window, full-screen overlays
 // below toasts and pointer clones; menus, tooltips and other unmanaged windows above them stay above. An unmanaged
 // window counts as managed when it holds a client the window manager names (WM_STATE, _NET_CLIENT_LIST): the frames
-// of i3 and icewm are unmanaged themselves. One per application, on the GUI thread.
+// of i3 and icewm are unmanaged themselves. Another program's unmanaged window over the whole root, as a screen
+// locker maps, stays over them all: a kept window raised over it goes back under it. One per application, on the
+// GUI thread.
 class X11StackingWatch : public QObject
 {
     Q_OBJECT
@@ -64,6 +67,7 @@ private:
         Idle,
         Tree,         // waiting for the root's children
         Attributes,   // waiting for each child's attributes and the window manager's clients
+        Sizes,        // waiting for the root's size and that of other programs' unmanaged windows near the top
         Holders,      // waiting for what the unmanaged children hold, a level of windows at a time
     };
     // A window inside the root's child `child` (or that child itself), asked whether it is a managed client.
@@ -84,8 +88,12 @@ private:
     bool _advance();
     void _takeAtom(std::optional<unsigned int>& request, std::uint32_t& atom);
     bool _takeAttributes();
+    bool _takeSizes();
     bool _takeHolders();
     void _askAttributes(const std::vector<std::uint32_t>& children);
+    // The viewable unmanaged children above the highest managed one, kept windows left out, top first.
+    std::vector<std::size_t> _unmanagedOnTop();
+    void _askSizes();
     void _askHolders();
     void _askProbes(std::vector<Probe> probes);
     void _applyMoves();
@@ -108,6 +116,13 @@ private:
     std::uint32_t _client_list = 0;
     std::optional<unsigned int> _client_list_request;
     std::vector<std::uint32_t> _clients;   // _NET_CLIENT_LIST
+    std::uint32_t _own_id_base = 0;   // the ids of the windows the application's own connection makes
+    std::uint32_t _own_id_mask = 0;
+    std::optional<unsigned int> _root_size_request;
+    std::vector<std::pair<std::size_t, unsigned int>> _size_requests;   // child, request
+    std::size_t _sizes_taken = 0;
+    std::uint32_t _root_width = 0;
+    std::uint32_t _root_height = 0;
     std::vector<Probe> _probes;   // the level asked about
     std::size_t _probes_taken = 0;
     std::vector<Probe> _next_probes;
