@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -79,6 +82,8 @@ WizardStepButton::WizardStepButton(const QString& title, bool has_previous, bool
 {
     setCheckable(true);
     setAutoExclusive(false);
+    // Not a push button's Minimum: in a narrow row the step closes up below its title's width.
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
     _circle = new WizardStepCircle(has_previous, has_next, active_color, inactive_color, this);
     auto* layout = new QVBoxLayout();
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,6 +96,29 @@ WizardStepButton::WizardStepButton(const QString& title, bool has_previous, bool
 void WizardStepButton::setNextStepIsEnabled(bool enabled)
 {
     _circle->setNextStepIsEnabled(enabled);
+}
+
+QString WizardStepButton::shownTitle() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    return fontMetrics().elidedText(text(), Qt::ElideRight, std::max(contents.width(), 0));
+}
+
+QSize WizardStepButton::minimumSizeHint() const
+{
+    // The disc stays whole; the title gives way.
+    return QSize(_circle->minimumHeight(), QPushButton::minimumSizeHint().height());
+}
+
+void WizardStepButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text = shownTitle();
+    painter.drawControl(QStyle::CE_PushButton, option);
 }
 
 void WizardStepButton::_onToggled(bool checked)
@@ -125,6 +153,14 @@ WizardProgressBar::WizardProgressBar(const std::vector<WizardProgressStepDesc>& 
 WizardStepButton* WizardProgressBar::stepButton(int uid) const
 {
     return qobject_cast<WizardStepButton*>(_button_group->button(uid));
+}
+
+QSize WizardProgressBar::sizeHint() const
+{
+    QSize hint = QFrame::sizeHint();
+    if (maximumWidth() < QWIDGETSIZE_MAX)
+        hint.setWidth(std::max(hint.width(), maximumWidth()));
+    return hint;
 }
 
 int WizardProgressBar::currentStep() const

@@ -47,7 +47,8 @@ private:
     bool _next_step_is_enabled = false;
 };
 
-// A step's checkable button: the title as its text, the circle above it.
+// A step's checkable button: the title as its text, the circle above it. Narrower than its title it draws the title
+// elided, down to the width of its circle.
 class WizardStepButton : public QPushButton
 {
     Q_OBJECT
@@ -58,6 +59,13 @@ public:
 
     void setNextStepIsEnabled(bool enabled);
     WizardStepCircle* circle() const { return _circle; }
+    // The title as drawn at the button's width: whole when it fits, elided otherwise.
+    QString shownTitle() const;
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void _onToggled(bool checked);
@@ -85,6 +93,10 @@ public:
     WizardStepButton* stepButton(int uid) const;
     const std::vector<int>& stepUids() const { return _steps_buttons_uids_in_order; }
     int currentStep() const;   // -1 without steps
+
+    // Capped by a maximum width, the row asks for all of it: the steps spread to that width and close up only
+    // where the row is given less.
+    QSize sizeHint() const override;
 
 signals:
     void currentStepChanged(int uid);

@@ -554,6 +554,8 @@ QuickSetupTitles::QuickSetupTitles(QuickSetupIndex* quick_setup_index, QWidget* 
     // The format before the text: the text is laid out once, as rich text.
     _subtitle_label->setTextFormat(Qt::RichText);
     _subtitle_label->setOpenExternalLinks(true);
+    // Its lines fit the dialog's own widths; a tiling window manager may give it less.
+    _subtitle_label->setWordWrap(true);
     _subtitle_label->setText(current.second);
     auto* layout = new QVBoxLayout();
     layout->addWidget(_title_label);

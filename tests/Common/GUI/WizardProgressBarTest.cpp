@@ -1,6 +1,8 @@
 #include "Common/GUI/WizardProgressBar.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QStringList>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -153,6 +155,73 @@ TEST(WizardProgressBarTest, TheCircleFollowsTheStyleSheetHeight)
     bar.stepButton(0)->circle()->ensurePolished();
     EXPECT_EQ(bar.stepButton(0)->circle()->maximumHeight(), 30);
     EXPECT_EQ(bar.stepButton(0)->circle()->minimumHeight(), 30);
+}
+
+// ---- a row narrower than its titles -------------------------------------------------------------------------------
+
+std::vector<WizardProgressStepDesc> _wizardSteps()
+{
+    const QStringList titles{"Choose Camera", "Position Camera", "Adjust Tilt", "Calibrate", "Recenter Tracking",
+                             "Done"};
+    std::vector<WizardProgressStepDesc> steps;
+    for (int uid = 0; uid < titles.size(); ++uid)
+        steps.push_back({titles[uid], uid});
+    return steps;
+}
+
+struct NarrowRowCase
+{
+    const char* name;
+    int width;   // 0: the row's minimum
+    bool elided;   // some title is drawn shortened
+};
+
+class WizardProgressBarNarrowTest : public ::testing::TestWithParam<NarrowRowCase>
+{
+};
+
+TEST_P(WizardProgressBarNarrowTest, EveryStepStaysInTheRowWithItsDiscWholeAndItsTitleFittedOrElided)
+{
+    WizardProgressBar bar(_wizardSteps(), ACTIVE, INACTIVE);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    const int width = GetParam().width > 0 ? GetParam().width : bar.minimumSizeHint().width();
+    bar.resize(width, 80);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bar.width(), width);
+
+    bool any_elided = false;
+    for (const int uid : bar.stepUids()) {
+        const WizardStepButton* step = bar.stepButton(uid);
+        EXPECT_TRUE(bar.rect().contains(step->geometry())) << "step " << uid;
+        EXPECT_GE(step->circle()->width(), step->circle()->height()) << "step " << uid << "'s disc is cut";
+        const QString shown = step->shownTitle();
+        EXPECT_LE(step->fontMetrics().horizontalAdvance(shown), step->width()) << shown.toStdString();
+        if (shown != step->text()) {
+            any_elided = true;
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        }
+        EXPECT_EQ(step->text(), _wizardSteps()[uid].title) << "the title itself is kept";
+    }
+    EXPECT_EQ(any_elided, GetParam().elided);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WizardProgressBarNarrowTest, ::testing::Values(
+    NarrowRowCase{"Roomy", 900, false},
+    NarrowRowCase{"AThirdOfTheRoom", 300, true},
+    NarrowRowCase{"ItsMinimum", 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WizardProgressBarTest, ACappedRowAsksForItsWholeMaximumWidth)
+{
+    WizardProgressBar bar(_wizardSteps(), ACTIVE, INACTIVE);
+    bar.ensurePolished();
+    const int natural = bar.sizeHint().width();
+    EXPECT_LT(natural, 900);
+    bar.setMaximumWidth(900);
+    EXPECT_EQ(bar.sizeHint().width(), 900);
+    bar.setMaximumWidth(natural / 2);
+    EXPECT_EQ(bar.sizeHint().width(), natural) << "a cap below the titles' width asks for no less than they need";
 }
 
 TEST(WizardStepCircleTest, TheDiscFollowsTheSmallerSide)

@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSvgWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <string>
+#include <tuple>
 
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/CustomComboBox.h"
@@ -651,5 +656,89 @@ INSTANTIATE_TEST_SUITE_P(
                       CameraStepCase{"PhoneOverHotspot", true, NetworkConnectionMode::Hotspot},
                       CameraStepCase{"PhoneByAddress", true, NetworkConnectionMode::Manual}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- every step in a tile: a tiling window manager gives the window a size below its minimum --------------------
+
+struct TileCase {
+    const char* name;
+    QSize size;
+};
+
+class QuickSetupTileLookTest : public QuickSetupDialogTest,
+                               public ::testing::WithParamInterface<std::tuple<PanelIndex, TileCase>>
+{
+};
+
+// The label's words as it lays them out: wrapped to its width when it wraps, one line per break otherwise.
+QSizeF _subtitle_text_size(const QLabel* label)
+{
+    QTextDocument document;
+    document.setDefaultFont(label->font());
+    document.setDocumentMargin(0);
+    document.setHtml(label->text());
+    document.setTextWidth(label->wordWrap() ? label->contentsRect().width() : -1);
+    return QSizeF(document.idealWidth(), document.size().height());
+}
+
+TEST_P(QuickSetupTileLookTest, TheTextsStayInsideAndNothingLiesOverTheButtons)
+{
+    const PanelIndex panel = std::get<0>(GetParam());
+    const QSize size = std::get<1>(GetParam()).size;
+    auto dialog = make();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->quickSetupIndex()->setPanelIndex(panel);
+    // As the window manager does it: the window's minimum is not asked.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        dialog->windowHandle(), QRect(dialog->windowHandle()->position(), size));
+    QTest::qWait(20);
+    ASSERT_EQ(dialog->size(), size);
+    const QRect window = dialog->rect();
+
+    const QLabel* subtitle = dialog->titles()->subtitleLabel();
+    const QRect subtitle_rect = _in_dialog(subtitle, dialog.get());
+    const QSizeF text = _subtitle_text_size(subtitle);
+    EXPECT_GE(subtitle_rect.left(), 0);
+    EXPECT_LE(subtitle_rect.right(), window.right());
+    EXPECT_LE(text.width(), subtitle->contentsRect().width()) << "the subtitle's lines are cut at the sides";
+    EXPECT_LE(text.height(), subtitle->contentsRect().height()) << "the subtitle's last lines are cut";
+
+    const WizardProgressBar* bar = dialog->progressBar();
+    if (bar->isVisible()) {
+        const QRect bar_rect = _in_dialog(bar, dialog.get());
+        EXPECT_TRUE(window.contains(bar_rect)) << "the bar spans " << bar_rect.left() << " to " << bar_rect.right();
+        EXPECT_EQ(bar->width(), std::min(900, dialog->titles()->width())) << "the bar spans the content up to 900 px";
+        EXPECT_LE(bar_rect.bottom(), subtitle_rect.top());
+        for (const int uid : bar->stepUids()) {
+            const WizardStepButton* step = bar->stepButton(uid);
+            const QRect step_rect = _in_dialog(step, dialog.get());
+            EXPECT_TRUE(bar_rect.contains(step_rect)) << "step " << uid << " spans " << step_rect.left() << " to "
+                                                      << step_rect.right();
+            EXPECT_GE(step->circle()->width(), step->circle()->height()) << "step " << uid << "'s disc is whole";
+            const QString shown = step->shownTitle();
+            EXPECT_TRUE(shown == step->text() || shown.endsWith(QChar(0x2026))) << shown.toStdString();
+            EXPECT_LE(step->fontMetrics().horizontalAdvance(shown), step->width()) << shown.toStdString();
+        }
+    }
+
+    const QRect panels = _in_dialog(&dialog->_panels, dialog.get());
+    const QRect buttons = _in_dialog(dialog->buttons(), dialog.get());
+    EXPECT_LE(_in_dialog(dialog->titles(), dialog.get()).bottom(), panels.top()) << "the titles run into the page";
+    EXPECT_LT(panels.bottom(), buttons.top()) << "the page runs into the buttons";
+    EXPECT_TRUE(window.contains(buttons));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiles, QuickSetupTileLookTest,
+    ::testing::Combine(::testing::Values(PanelIndex::CAMERA_SETUP, PanelIndex::CAMERA_PLACEMENT,
+                                         PanelIndex::CAMERA_TILT, PanelIndex::CALIBRATION_START,
+                                         PanelIndex::RECENTER, PanelIndex::DONE),
+                       ::testing::Values(TileCase{"ThirdOf1920", QSize(640, 1060)},
+                                         TileCase{"HalfOf1366", QSize(683, 720)},
+                                         TileCase{"OwnSize", QSize(1280, 720)})),
+    [](const auto& info) {
+        return "Step" + std::to_string(static_cast<int>(std::get<0>(info.param))) + "_"
+               + std::get<1>(info.param).name;
+    });
 
 }   // namespace
