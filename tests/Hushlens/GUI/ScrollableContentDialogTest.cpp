@@ -143,6 +143,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScrollableContentFooterTest, ::testing::Values(
     ContextCase{"ContextText", QString("Version 2.6.3")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class ScrollableContentSmallestTest : public ::testing::TestWithParam<ContextCase> {};
+
+// A tiling window manager shrinks the window to its minimum; the logo over the title bar must still clear the title
+// buttons there.
+TEST_P(ScrollableContentSmallestTest, AtItsMinimumTheLogoClearsTheTitleButtons)
+{
+    ScrollableContentDialog dialog("Credits", "Close", nullptr, GetParam().context);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.size(), dialog.minimumSize());
+
+    auto* logo = dialog.findChild<QSvgWidget*>("ScrollableContentProductLogo");
+    ASSERT_NE(logo, nullptr);
+    const QRect logo_rect(logo->mapTo(&dialog, QPoint(0, 0)), logo->size());
+    int shown_buttons = 0;
+    for (const QToolButton* button : dialog.findChildren<QToolButton*>()) {
+        if (!button->isVisible())
+            continue;
+        ++shown_buttons;
+        const QRect rect(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        EXPECT_FALSE(rect.intersects(logo_rect))
+            << button->objectName().toStdString() << " at x " << rect.left() << ", the logo ends at "
+            << logo_rect.right() << " in a window " << dialog.width() << " wide";
+        EXPECT_TRUE(dialog.rect().contains(rect)) << button->objectName().toStdString();
+    }
+    EXPECT_GE(shown_buttons, 1);
+    const QRect close(_closeButton(dialog)->mapTo(&dialog, QPoint(0, 0)), _closeButton(dialog)->size());
+    EXPECT_TRUE(dialog.rect().contains(close));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollableContentSmallestTest, ::testing::Values(
+    ContextCase{"Credits", std::nullopt},
+    ContextCase{"ReleaseNotesInstalled", QString("Version 2.6.3 was installed.")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ScrollableContentDialogTest, ALinkClickOnlyAnnouncesTheLink)
 {
     UrlOpenRecorder recorder;
