@@ -23,6 +23,9 @@ struct Options {
     std::string user_id;
     std::vector<std::pair<std::string, std::string>> tags;
     std::filesystem::path folder;   // where envelopes are written; created when missing
+    // Takes one line for the application's log when a report is dropped; called on the reporting or the upload
+    // thread, never under the client's lock. Empty: nothing is said.
+    std::function<void(const std::string&)> log;
 };
 
 struct Breadcrumb {
@@ -34,6 +37,13 @@ struct Breadcrumb {
 };
 
 inline constexpr std::size_t BREADCRUMB_CAPACITY = 100;
+
+// The folder keeps the newest reports up to this many, and none older than MAX_ENVELOPE_AGE: at init and after each
+// capture the rest are removed, oldest first. An endpoint out of reach for long must not fill the user's disk; thirty
+// holds the freezes of a bad week, the newest tell most about the build that runs now, and a report a month old
+// tells little about it.
+inline constexpr std::size_t MAX_PENDING_ENVELOPES = 30;
+inline constexpr std::chrono::hours MAX_ENVELOPE_AGE{24 * 30};
 
 // What the next event captured on this thread carries while the scope is open.
 class Scope
@@ -62,8 +72,8 @@ public:
     void add_breadcrumb(const std::string& category, const std::string& level, const std::string& message);
 
     // Writes one envelope file (atomically) with the innermost open scope of this thread and the breadcrumbs, into
-    // the folder, made again when it went missing since init. Answers the event id. Throws std::runtime_error or
-    // std::filesystem::filesystem_error on failure.
+    // the folder, made again when it went missing since init, then removes what is over the folder's bound. Answers
+    // the event id. Throws std::runtime_error or std::filesystem::filesystem_error on failure.
     std::string capture_message(const std::string& text, const std::string& level);
 
     // Waits at most `timeout` for pending envelopes to be uploaded; true when none is left.
@@ -75,9 +85,11 @@ private:
     friend Client& bind();
 };
 
-// Creates the folder when missing (throws std::filesystem::filesystem_error when it cannot) and, with a DSN,
-// starts the upload worker; std::invalid_argument for a DSN that cannot be read (its key is never shown),
-// std::runtime_error when the system refuses the worker (a later init tries again).
+// Creates the folder when missing (throws std::filesystem::filesystem_error when it cannot), removes what is over
+// its bound and the temporaries of writes cut short, and, with a DSN, starts the upload worker;
+// std::invalid_argument for a DSN that cannot be read (its key is never shown), std::runtime_error when the system
+// refuses the worker (a later init tries again). The worker removes a report the server refuses for good (a 4xx but
+// 408 and 429); any other failure keeps it for a later round.
 void init(const Options& options);
 
 // Throws std::runtime_error before init() or while binding is switched to fail.

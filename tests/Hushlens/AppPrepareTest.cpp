@@ -1,7 +1,9 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -472,6 +474,25 @@ TEST_F(InitSentryTest, TagsAndUserReachTheManagedClient)
     EXPECT_EQ(events[0]["tags"]["orvel.variant"], "unknown");
     EXPECT_EQ(events[0]["release"], "orvel@2.06.0003+53112");
     EXPECT_EQ(events[0]["environment"], "development");
+}
+
+// What the crash client drops from its folder is said in the application's log.
+TEST_F(InitSentryTest, ReportsOverTheFoldersBoundAreRemovedWithALogLine)
+{
+    fill_info(LOOPBACK_DSN);
+    with_config("");
+    make_handler();
+    std::vector<fs::path> reports;
+    for (std::size_t i = 0; i <= crash_client::MAX_PENDING_ENVELOPES; ++i) {
+        reports.push_back(_scratch.write_file("crash-reports/report-" + std::to_string(100 + i) + ".envelope", "{}\n"));
+        fs::last_write_time(reports.back(), fs::file_time_type::clock::now() - std::chrono::minutes(60 - i));
+    }
+    AppPrepare::_init_sentry(folder());
+    ASSERT_TRUE(Logger::SENTRY_ENABLED);
+    EXPECT_FALSE(fs::exists(reports.front()));
+    EXPECT_TRUE(fs::exists(reports.back()));
+    EXPECT_EQ(occurrences(_log.text(), "crash client: removed 1 of the oldest reports waiting in " + folder()), 1u)
+        << _log.text();
 }
 
 struct OffCase {

@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -24,6 +29,49 @@ std::vector<fs::path> _envelopes(const fs::path& folder)
     for (const auto& entry : fs::directory_iterator(folder))
         found.push_back(entry.path());
     return found;
+}
+
+// The lines the client gave for the log; shared, as the upload thread may still hold the callback.
+struct LogLines {
+    std::mutex lock;
+    std::vector<std::string> lines;
+
+    std::vector<std::string> taken()
+    {
+        std::lock_guard held(lock);
+        return lines;
+    }
+};
+
+crash_client::Options _logged(crash_client::Options options, const std::shared_ptr<LogLines>& log)
+{
+    options.log = [log](const std::string& line) {
+        std::lock_guard held(log->lock);
+        log->lines.push_back(line);
+    };
+    return options;
+}
+
+std::string _id(std::size_t n)
+{
+    char text[33];
+    std::snprintf(text, sizeof text, "%032zx", n);
+    return text;
+}
+
+void _write(const fs::path& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void _age(const fs::path& path, std::chrono::minutes age)
+{
+    fs::last_write_time(path, fs::file_time_type::clock::now() - age);
+}
+
+std::string _event_id_of(const std::string& body)
+{
+    return nlohmann::json::parse(body.substr(0, body.find('\n')))["event_id"];
 }
 
 class CrashClientTest : public ::testing::Test
@@ -232,6 +280,188 @@ TEST_P(CrashClientUploadTest, UploadsToEnvelopeEndpointAndRemovesOnlyAccepted)
 INSTANTIATE_TEST_SUITE_P(Cases, CrashClientUploadTest, ::testing::Values(
     UploadCase{"Accepted", 200, true, 0},
     UploadCase{"ServerError", 500, false, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The first of two pending reports gets the answer; the second gets 200. A report the server refuses for good is
+// dropped with one log line and the round goes on; a failure that may pass keeps it and ends the round.
+struct AnswerCase {
+    const char* name;
+    int status;   // to the first report; 0: nothing listens
+    bool first_kept;
+    bool next_sent;
+    bool logged;   // one line naming the status
+};
+
+class CrashClientAnswerTest : public CrashClientTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(CrashClientAnswerTest, ARefusedReportIsDroppedAndTheNextStillSent)
+{
+    const AnswerCase& c = GetParam();
+    LocalHttpServer server([status = c.status](const orvel_test::HttpRequest& request) {
+        const bool first = request.body.find("first report") != std::string::npos;
+        return orvel_test::HttpResponse{first ? status : 200, "Answer", {}, "{}"};
+    });
+    int port = server.port();
+    if (c.status == 0) {
+        const LocalHttpServer closed([](const orvel_test::HttpRequest&) { return orvel_test::HttpResponse{}; });
+        port = closed.port();
+    }
+    const auto log = std::make_shared<LogLines>();
+    // Written while no endpoint is set, then aged: it is the oldest when the uploads begin.
+    crash_client::init(_logged(options(), log));
+    auto& client = crash_client::bind();
+    const std::string first = client.capture_message("first report", "error");
+    _age(_folder / (first + ".envelope"), std::chrono::minutes(1));
+    crash_client::init(_logged(options("http://pubkey123@127.0.0.1:" + std::to_string(port) + "/42"), log));
+    const std::string next = client.capture_message("next report", "error");
+
+    EXPECT_EQ(client.flush(std::chrono::seconds(5)), !c.first_kept);
+    EXPECT_EQ(fs::exists(_folder / (first + ".envelope")), c.first_kept);
+    EXPECT_EQ(fs::exists(_folder / (next + ".envelope")), !c.next_sent);
+    int firsts = 0, nexts = 0;
+    for (const auto& request : server.requests()) {
+        const std::string id = _event_id_of(request.body);
+        firsts += id == first;
+        nexts += id == next;
+    }
+    EXPECT_EQ(nexts, c.next_sent ? 1 : 0);
+    if (c.status != 0) {
+        EXPECT_GE(firsts, 1);
+    }
+    const auto lines = log->taken();
+    if (c.logged) {
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(std::to_string(c.status)), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(first), std::string::npos) << lines[0];
+    } else {
+        EXPECT_TRUE(lines.empty()) << lines.front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrashClientAnswerTest, ::testing::Values(
+    AnswerCase{"Accepted", 200, false, true, false},
+    AnswerCase{"ServerError", 500, true, false, false},
+    AnswerCase{"BadRequest", 400, false, true, true},
+    AnswerCase{"Forbidden", 403, false, true, true},
+    AnswerCase{"TooLarge", 413, false, true, true},
+    AnswerCase{"RequestTimeout", 408, true, false, false},
+    AnswerCase{"TooManyRequests", 429, true, false, false},
+    AnswerCase{"NoAnswer", 0, true, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Envelopes already in the folder, index 0 the oldest; with `captured` they come after init and the next report
+// drops what is over the bound, else init does.
+struct BoundCase {
+    const char* name;
+    std::vector<std::chrono::minutes> (*ages)();
+    bool captured;
+    std::vector<std::size_t> removed;
+};
+
+std::vector<std::chrono::minutes> _minutes_apart(std::size_t count)
+{
+    std::vector<std::chrono::minutes> ages;
+    for (std::size_t i = 0; i < count; ++i)
+        ages.push_back(std::chrono::minutes(count - i));
+    return ages;
+}
+
+constexpr std::size_t MAX_PENDING = crash_client::MAX_PENDING_ENVELOPES;
+constexpr auto OVER_AGE = std::chrono::duration_cast<std::chrono::minutes>(crash_client::MAX_ENVELOPE_AGE)
+    + std::chrono::minutes(60);
+constexpr auto UNDER_AGE = std::chrono::duration_cast<std::chrono::minutes>(crash_client::MAX_ENVELOPE_AGE)
+    - std::chrono::minutes(60);
+
+class CrashClientBoundTest : public CrashClientTest, public ::testing::WithParamInterface<BoundCase> {};
+
+TEST_P(CrashClientBoundTest, KeepsTheNewestUpToTheCountAndNoneOverTheAge)
+{
+    const BoundCase& c = GetParam();
+    const auto log = std::make_shared<LogLines>();
+    const auto ages = c.ages();
+    const auto make_envelopes = [&] {
+        fs::create_directories(_folder);
+        for (std::size_t i = 0; i < ages.size(); ++i) {
+            const fs::path file = _folder / (_id(i + 1) + ".envelope");
+            _write(file, "{}\n");
+            _age(file, ages[i]);
+        }
+    };
+    if (!c.captured)
+        make_envelopes();
+    crash_client::init(_logged(options(), log));
+    std::string captured;
+    if (c.captured) {
+        make_envelopes();
+        captured = crash_client::bind().capture_message("newest", "error");
+        EXPECT_TRUE(fs::exists(_folder / (captured + ".envelope")));
+    }
+    for (std::size_t i = 0; i < ages.size(); ++i) {
+        const bool removed = std::find(c.removed.begin(), c.removed.end(), i) != c.removed.end();
+        EXPECT_EQ(fs::exists(_folder / (_id(i + 1) + ".envelope")), !removed) << "envelope " << i;
+    }
+    EXPECT_EQ(log->taken().size(), c.removed.empty() ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrashClientBoundTest, ::testing::Values(
+    BoundCase{"OverTheCountAtInit", [] { return _minutes_apart(MAX_PENDING + 2); }, false, {0, 1}},
+    BoundCase{"OverTheAgeAtInit", [] { return std::vector{OVER_AGE, UNDER_AGE, std::chrono::minutes(0)}; }, false, {0}},
+    BoundCase{"OverTheCountAfterCapture", [] { return _minutes_apart(MAX_PENDING); }, true, {0}},
+    BoundCase{"OverTheAgeAfterCapture", [] { return std::vector{OVER_AGE, std::chrono::minutes(1)}; }, true, {0}},
+    BoundCase{"WithinBoth", [] { return _minutes_apart(MAX_PENDING - 1); }, true, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What a write killed half-way leaves is removed at init; only a regular file of our temporary's name, and not one
+// so fresh that another start may still be writing it.
+struct LeftoverCase {
+    const char* name;
+    fs::path (*make)(const fs::path& folder, const fs::path& outside);   // answers what stands in the folder
+    bool removed;
+};
+
+class CrashClientLeftoverTest : public CrashClientTest, public ::testing::WithParamInterface<LeftoverCase> {};
+
+TEST_P(CrashClientLeftoverTest, OnlyOurOwnStaleTemporaryIsRemoved)
+{
+    fs::create_directories(_folder);
+    const fs::path outside = _scratch / "outside.envelope.tmp";
+    _write(outside, "kept");
+    _age(outside, std::chrono::minutes(120));
+    const fs::path made = GetParam().make(_folder, outside);
+    crash_client::init(options());
+    EXPECT_EQ(fs::exists(fs::symlink_status(made)), !GetParam().removed);
+    EXPECT_EQ(ScratchFolder::read_file(outside), "kept");
+}
+
+fs::path _stale_file(const fs::path& path)
+{
+    _write(path, "{\"event_id\":");
+    _age(path, std::chrono::minutes(120));
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CrashClientLeftoverTest, ::testing::Values(
+    LeftoverCase{"StaleTemporary", [](const fs::path& folder, const fs::path&) {
+        return _stale_file(folder / (_id(7) + ".envelope.tmp")); }, true},
+    LeftoverCase{"FreshTemporary", [](const fs::path& folder, const fs::path&) {
+        const fs::path path = folder / (_id(7) + ".envelope.tmp");
+        _write(path, "{");
+        return path; }, false},
+    LeftoverCase{"LinkInTheTemporarysName", [](const fs::path& folder, const fs::path& outside) {
+        const fs::path path = folder / (_id(7) + ".envelope.tmp");
+        fs::create_symlink(outside, path);
+        return path; }, false},
+    LeftoverCase{"FolderInTheTemporarysName", [](const fs::path& folder, const fs::path&) {
+        const fs::path path = folder / (_id(7) + ".envelope.tmp");
+        fs::create_directory(path);
+        _age(path, std::chrono::minutes(120));
+        return path; }, false},
+    LeftoverCase{"AnotherName", [](const fs::path& folder, const fs::path&) {
+        return _stale_file(folder / "notes.envelope.tmp"); }, false},
+    LeftoverCase{"ShortId", [](const fs::path& folder, const fs::path&) {
+        return _stale_file(folder / "abc.envelope.tmp"); }, false},
+    LeftoverCase{"UpperCaseId", [](const fs::path& folder, const fs::path&) {
+        return _stale_file(folder / "0000000000000000000000000000000A.envelope.tmp"); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // At the process's thread limit init says so, and the next init starts the upload worker that sends what waits.
