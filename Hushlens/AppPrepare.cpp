@@ -594,6 +594,7 @@ void AppPrepare::_init_sentry(const std::string& sentry_db_path)
         options.release = release;
         options.environment = environment;
         options.folder = sentry_db_path;
+        options.log = [](const std::string& line) { Logger::logw(line); };
         const char* variant = std::getenv(std::string(SENTRY_DISTRIBUTION_VARIANT_ENV).c_str());
         options.tags = {{"orvel.platform", _system_name()},
                         {"orvel.arch", _machine_name()},

@@ -7,6 +7,7 @@
 #include <optional>
 #include <pthread.h>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -22,7 +23,14 @@ namespace crash_client {
 namespace {
 
 constexpr const char* ENVELOPE_SUFFIX = ".envelope";
+constexpr std::string_view TEMPORARY_SUFFIX = ".envelope.tmp";
+constexpr std::size_t EVENT_ID_LENGTH = 32;
 constexpr std::chrono::seconds UPLOAD_TIMEOUT_SEC{10};
+// A younger temporary may be another start's write in progress: a second instance starts crash reporting before it
+// learns it is the second.
+constexpr std::chrono::minutes LEFTOVER_TEMPORARY_AGE{10};
+
+using LogLine = std::function<void(const std::string&)>;
 
 struct Dsn {
     std::string endpoint;   // the project's envelope endpoint
@@ -115,14 +123,90 @@ std::optional<std::string> _read_file(const fs::path& path)
     }
 }
 
-// Oldest first; a file that fails stays, and the round ends there so an unreachable server costs one wait.
-bool _upload_pending(const fs::path& folder, const Dsn& dsn)
+void _say(const LogLine& log, const std::string& line) noexcept
+{
+    if (!log)
+        return;
+    try {
+        log(line);
+    } catch (...) {
+    }
+}
+
+bool _is_pending_name(const std::string& name)
+{
+    return name.size() > 9 && name.front() != '.' && name.ends_with(ENVELOPE_SUFFIX);
+}
+
+// "<event id>.envelope.tmp", as the atomic write names its temporary.
+bool _is_temporary_name(const std::string& name)
+{
+    return name.size() == EVENT_ID_LENGTH + TEMPORARY_SUFFIX.size() && name.ends_with(TEMPORARY_SUFFIX)
+        && std::all_of(name.begin(), name.begin() + EVENT_ID_LENGTH,
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Only regular files of ours are removed; a link is never followed, whatever its name.
+void _tidy_folder(const fs::path& folder, const LogLine& log) noexcept
+{
+    try {
+        struct Pending {
+            fs::path path;
+            fs::file_time_type written;
+        };
+        std::vector<Pending> pending;
+        const auto now = fs::file_time_type::clock::now();
+        std::error_code error;
+        for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+            std::error_code ignored;
+            if (it->symlink_status(ignored).type() != fs::file_type::regular)
+                continue;
+            const std::string name = it->path().filename().string();
+            const fs::file_time_type written = fs::last_write_time(it->path(), ignored);
+            if (ignored)
+                continue;
+            if (_is_pending_name(name))
+                pending.push_back({it->path(), written});
+            else if (_is_temporary_name(name) && now - written > LEFTOVER_TEMPORARY_AGE)
+                fs::remove(it->path(), ignored);
+        }
+        std::sort(pending.begin(), pending.end(), [](const Pending& a, const Pending& b) {
+            return a.written != b.written ? a.written < b.written : a.path < b.path;
+        });
+        const std::size_t over_count =
+            pending.size() > MAX_PENDING_ENVELOPES ? pending.size() - MAX_PENDING_ENVELOPES : 0;
+        std::size_t removed = 0;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            std::error_code ignored;
+            if ((i < over_count || now - pending[i].written > MAX_ENVELOPE_AGE) && fs::remove(pending[i].path, ignored))
+                ++removed;
+        }
+        if (removed > 0) {
+            _say(log, "crash client: removed " + std::to_string(removed) + " of the oldest reports waiting in "
+                          + folder.string() + ": at most " + std::to_string(MAX_PENDING_ENVELOPES)
+                          + " are kept, none older than "
+                          + std::to_string(std::chrono::duration_cast<std::chrono::days>(MAX_ENVELOPE_AGE).count())
+                          + " days");
+        }
+    } catch (...) {
+    }
+}
+
+// What the server refuses for good would hold back every later report if kept.
+bool _refused_for_good(const HttpClient::Response& response)
+{
+    return response.completed() && response.status >= 400 && response.status < 500 && response.status != 408
+        && response.status != 429;
+}
+
+// Oldest first. A report refused for good is removed and the round goes on; one that fails otherwise stays, and
+// the round ends there so an unreachable server costs one wait.
+bool _upload_pending(const fs::path& folder, const Dsn& dsn, const LogLine& log)
 {
     std::vector<fs::path> pending;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() > 9 && name.front() != '.' && name.ends_with(ENVELOPE_SUFFIX))
+        if (_is_pending_name(it->path().filename().string()))
             pending.push_back(it->path());
     }
     std::sort(pending.begin(), pending.end(), [](const fs::path& a, const fs::path& b) {
@@ -142,9 +226,13 @@ bool _upload_pending(const fs::path& folder, const Dsn& dsn)
         request.headers = {{"Content-Type", "application/x-sentry-envelope"},
                            {"X-Sentry-Auth", "Sentry sentry_version=7, sentry_client=orvel-crash-client/1.0, "
                                              "sentry_key=" + dsn.key}};
-        if (!http.send(request).success())
+        const HttpClient::Response response = http.send(request);
+        if (!response.success() && !_refused_for_good(response))
             return false;
-        fs::remove(file, error);
+        if (fs::remove(file, error) && !response.success()) {
+            _say(log, "crash client: the server refused the report " + file.filename().string() + " with status "
+                          + std::to_string(response.status) + "; it is removed");
+        }
     }
     return true;
 }
@@ -157,17 +245,19 @@ void _upload_worker()
         std::uint64_t round = 0;
         std::optional<Dsn> dsn;
         fs::path folder;
+        LogLine log;
         {
             std::unique_lock held(state.lock);
             state.work.wait(held, [&] { return state.rounds_requested > state.rounds_completed; });
             round = state.rounds_requested;
             dsn = state.dsn;
             folder = state.options.folder;
+            log = state.options.log;
         }
         bool clean = true;
         try {
             if (dsn && !folder.empty())
-                clean = _upload_pending(folder, *dsn);
+                clean = _upload_pending(folder, *dsn, log);
         } catch (...) {
             clean = false;
         }
@@ -219,8 +309,11 @@ void init(const Options& options)
     std::optional<Dsn> dsn;
     if (!options.dsn.empty())
         dsn = _parse_dsn(options.dsn);
-    if (!options.folder.empty())
+    if (!options.folder.empty()) {
         fs::create_directories(options.folder);
+        // Before the upload round: what is over the bound is not sent first.
+        _tidy_folder(options.folder, options.log);
+    }
     State& state = _state();
     bool start_worker = false;
     {
@@ -303,6 +396,7 @@ std::string Client::capture_message(const std::string& text, const std::string& 
     }
     State& state = _state();
     fs::path folder;
+    LogLine log;
     nlohmann::json event;
     {
         std::unique_lock held(state.lock);
@@ -333,6 +427,7 @@ std::string Client::capture_message(const std::string& text, const std::string& 
                  {"breadcrumbs", {{"values", crumbs}}}};
         state.events.push_back(event);
         folder = state.options.folder;
+        log = state.options.log;
     }
     if (!folder.empty()) {
         // Breadcrumbs and extras are log lines and stacks, which may name a path in another encoding: its bytes
@@ -345,6 +440,7 @@ std::string Client::capture_message(const std::string& text, const std::string& 
         // The user may clear the folder while we run: made again as init made it, or every later report is lost.
         fs::create_directories(folder);
         atomic_write_file(folder / (id + ENVELOPE_SUFFIX), envelope, write_options);
+        _tidy_folder(folder, log);
         {
             std::unique_lock held(state.lock);
             if (state.dsn)
