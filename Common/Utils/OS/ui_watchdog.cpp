@@ -49,23 +49,40 @@ std::string _stack_entry(const StackFrame& frame)
     return "  File \"" + frame.file + "\", line " + std::to_string(frame.line) + ", in " + frame.function + "\n";
 }
 
-// A window is judged only when the monitor itself ran on time: after a hold of the whole process (steal time, swap,
-// a stopped process) or a suspend, both threads resume together and the GUI thread's overdue beat has not run yet.
-bool _monitor_was_held(const UIWatchdog::Shared& shared, const UIWatchdog::ClockReading& start,
-                       const UIWatchdog::ClockReading& wake)
+std::chrono::milliseconds _beat(const UIWatchdog::Shared& shared)
 {
-    const auto beat = std::chrono::milliseconds(UIWatchdog::heartbeat_interval_ms(shared.timeout_sec));
+    return std::chrono::milliseconds(UIWatchdog::heartbeat_interval_ms(shared.timeout_sec));
+}
+
+// A wait that ends this little past its time ran on time; a later one may have ended with a hold of the whole
+// process, out of which the GUI thread comes together with the monitor. Kept small: a wake late for another reason
+// (a busy machine) only puts a report off by a beat.
+constexpr std::chrono::milliseconds ON_TIME_MARGIN(2);
+
+// A wait of `span` is judged only when the monitor itself ran about on time: after a long hold of the whole process
+// (steal time, swap, a stopped process) or a suspend, both threads resume together and the GUI thread's overdue beat
+// has not run yet.
+bool _monitor_was_held(const UIWatchdog::Shared& shared, std::chrono::duration<double> span,
+                       const UIWatchdog::ClockReading& start, const UIWatchdog::ClockReading& wake)
+{
+    const auto beat = _beat(shared);
     const auto steady = wake.steady - start.steady;
     const auto boottime = wake.boottime - start.boottime;
-    if (steady <= _window(shared) + beat && boottime - steady <= beat)
+    if (steady <= span + beat && boottime - steady <= beat)
         return false;
-    const auto seconds = [](std::chrono::nanoseconds span) {
-        return py_text::fixed_text(std::chrono::duration<double>(span).count(), 1);
+    const auto seconds = [](std::chrono::nanoseconds taken) {
+        return py_text::fixed_text(std::chrono::duration<double>(taken).count(), 1);
     };
     Logger::logd("UIWatchdog: the monitor woke " + seconds(steady) + "s (" + seconds(boottime)
-                 + "s counting a suspend) into a " + py_text::float_repr(shared.timeout_sec)
+                 + "s counting a suspend) into a " + py_text::float_repr(span.count())
                  + "s window; starting a fresh window");
     return true;
+}
+
+bool _woke_late(const UIWatchdog::Shared& shared, const UIWatchdog::ClockReading& start,
+                const UIWatchdog::ClockReading& wake)
+{
+    return wake.steady - start.steady > _window(shared) + ON_TIME_MARGIN;
 }
 
 void _report_frozen_ui(UIWatchdog::Shared& shared)
@@ -88,8 +105,18 @@ void _monitor(const std::shared_ptr<UIWatchdog::Shared>& shared)
             shared->stopped.wait_for(_window(*shared));
             if (shared->stopped.is_set())
                 break;
-            if (_monitor_was_held(*shared, start, shared->clock()))
+            const UIWatchdog::ClockReading wake = shared->clock();
+            if (_monitor_was_held(*shared, _window(*shared), start, wake))
                 continue;
+            if (!shared->heartbeat.is_set() && _woke_late(*shared, start, wake)) {
+                // Perhaps woken by the end of a short hold of the whole process, before the GUI thread's overdue
+                // beat: it gets one beat more, so a freeze seen by a late monitor is reported a beat later.
+                shared->stopped.wait_for(_beat(*shared));
+                if (shared->stopped.is_set())
+                    break;
+                if (_monitor_was_held(*shared, _beat(*shared), wake, shared->clock()))
+                    continue;
+            }
             if (!shared->heartbeat.is_set())
                 _report_frozen_ui(*shared);
         }

@@ -307,6 +307,93 @@ INSTANTIATE_TEST_SUITE_P(Cases, UIWatchdogLateWakeTest, ::testing::Values(
     LateWakeCase{"Suspended", nanoseconds(0), seconds(60)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The monitor's clock read ahead by `first` from the first wake on (a hold that ended then) and by `every` more at
+// each reading (a monitor that always wakes a little late, as on a busy machine).
+class LateClock
+{
+public:
+    LateClock(nanoseconds first, nanoseconds every) : _first(first), _every(every) {}
+
+    UIWatchdog::ClockReading read()
+    {
+        std::lock_guard held(_lock);
+        const nanoseconds now = steady_clock::now().time_since_epoch();
+        const nanoseconds ahead = _readings == 0 ? nanoseconds(0) : _first + _readings * _every;
+        ++_readings;
+        _changed.notify_all();
+        return {now + ahead, now + ahead};
+    }
+    int readings()
+    {
+        std::lock_guard held(_lock);
+        return _readings;
+    }
+    bool wait_for_readings(int count, milliseconds timeout)
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, orvel_test::load_scaled(timeout), [&] { return _readings >= count; });
+    }
+
+private:
+    std::mutex _lock;
+    std::condition_variable _changed;
+    int _readings = 0;
+    const nanoseconds _first;
+    const nanoseconds _every;
+};
+
+struct LateJudgeCase {
+    const char* name;
+    nanoseconds first_late;
+    nanoseconds every_late;
+    bool resumes;   // the GUI thread runs again once the monitor has woken
+};
+
+class UIWatchdogLateJudgeTest : public UIWatchdogTest, public ::testing::WithParamInterface<LateJudgeCase> {};
+
+// No beat in the first window (the test runs no events until the monitor woke). A monitor woken a little late, by
+// less than a beat, may have come out of a hold of the whole process together with the GUI thread, whose overdue beat
+// then runs at once: that is no freeze. A GUI thread that stays stuck is still reported, at the window's end or a
+// beat after it, never a window later.
+TEST_P(UIWatchdogLateJudgeTest, LateMonitorGivesTheGuiThreadItsOverdueBeat)
+{
+    auto capturer = std::make_shared<FakeCapturer>(STACK);
+    auto clock = std::make_shared<LateClock>(GetParam().first_late, GetParam().every_late);
+    UIWatchdog watchdog(1.0, capturer);   // a beat every 500 ms
+    watchdog.set_clock_for_testing([clock] { return clock->read(); });
+    watchdog.start_assuming_called_from_main_qt_thread(&_parent);
+
+    if (GetParam().resumes) {
+        ASSERT_TRUE(clock->wait_for_readings(2, milliseconds(5000)));   // the first window's wake
+        std::this_thread::sleep_for(milliseconds(30));                   // still held: a judgement now finds no beat
+        // The grace's end and a whole window after it.
+        ASSERT_TRUE(runEventsUntil([&] { return clock->readings() >= 5; }));
+        watchdog.stop();
+        ASSERT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(5000)));
+        EXPECT_EQ(capturer->calls(), 0);
+        EXPECT_EQ(count("UI frozen"), 0) << output();
+        EXPECT_TRUE(crash_client::testing::events().empty());
+    } else {
+        ASSERT_TRUE(capturer->wait_for_calls(1, milliseconds(5000)));
+        EXPECT_LE(clock->readings(), 3);   // the window's start and wake, and at most a grace's end
+        watchdog.stop();
+        ASSERT_TRUE(watchdog.wait_for_monitor_end_for_testing(milliseconds(5000)));
+        EXPECT_EQ(capturer->calls(), 1);
+        EXPECT_EQ(count(") UI frozen (ANR) at window.cpp:42 in MainWindow::paint\n"), 1) << output();
+        EXPECT_EQ(crash_client::testing::events().size(), 1u);
+    }
+    EXPECT_EQ(count("; starting a fresh window"), 0) << output();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIWatchdogLateJudgeTest, ::testing::Values(
+    LateJudgeCase{"HeldAcrossTheWindowEnd", milliseconds(300), nanoseconds(0), true},
+    LateJudgeCase{"HeldUntilJustAfterTheWindowEnd", milliseconds(10), nanoseconds(0), true},
+    LateJudgeCase{"HeldAcrossTheWindowEndOnABusyMachine", milliseconds(300), milliseconds(60), true},
+    LateJudgeCase{"StuckOnTime", nanoseconds(0), nanoseconds(0), false},
+    LateJudgeCase{"StuckAfterAHoldAcrossTheWindowEnd", milliseconds(300), nanoseconds(0), false},
+    LateJudgeCase{"StuckOnABusyMachine", nanoseconds(0), milliseconds(60), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // What a capture needs is loaded by the monitor, once and before its first capture, never by the GUI thread: a
 // freeze inside the dynamic loader must not hold up its own report.
 TEST_F(UIWatchdogTest, TheMonitorPreparesTheCapturerBeforeItsFirstCapture)
