@@ -20,39 +20,19 @@
 #include "XvfbServer.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/x11/ButtonMaps.h"
 
 namespace {
 
 using namespace corvane::input;
+using orvel_test::x11::device_id;
+using orvel_test::x11::set_first_device_buttons;
+using orvel_test::x11::set_first_pointer_buttons;
 
 struct NoDevices : EvdevAccess {
     std::string dir;
     std::string input_dir() const override { return dir; }
 };
-
-// The server's pointer map's first three entries, the rest as they were: what every program sees for the physical
-// buttons 1 to 3 (0: the button is off).
-bool set_first_pointer_buttons(const std::string& display, const std::array<std::uint8_t, 3>& first)
-{
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    bool done = false;
-    if (xcb_connection_has_error(connection) == 0) {
-        xcb_get_pointer_mapping_reply_t* current
-            = xcb_get_pointer_mapping_reply(connection, xcb_get_pointer_mapping(connection), nullptr);
-        if (current != nullptr && current->map_len >= 3) {
-            std::vector<std::uint8_t> map(
-                xcb_get_pointer_mapping_map(current), xcb_get_pointer_mapping_map(current) + current->map_len);
-            std::copy(first.begin(), first.end(), map.begin());
-            xcb_set_pointer_mapping_reply_t* set = xcb_set_pointer_mapping_reply(connection,
-                xcb_set_pointer_mapping(connection, static_cast<std::uint8_t>(map.size()), map.data()), nullptr);
-            done = set != nullptr && set->status == XCB_MAPPING_STATUS_SUCCESS;
-            std::free(set);
-        }
-        std::free(current);
-    }
-    xcb_disconnect(connection);
-    return done;
-}
 
 // As a left-handed set-up has it (xmodmap -e 'pointer = 3 2 1 ...'): the physical buttons 1 and 3 trade their
 // meaning for every program.
@@ -60,51 +40,6 @@ bool set_pointer_buttons_swapped(const std::string& display, bool swapped)
 {
     return set_first_pointer_buttons(
         display, swapped ? std::array<std::uint8_t, 3> { 3, 2, 1 } : std::array<std::uint8_t, 3> { 1, 2, 3 });
-}
-
-// The XInput id of the device named `wanted`; 0 when there is none.
-int device_id(xcb_connection_t* connection, const std::string& wanted)
-{
-    int id = 0;
-    xcb_input_xi_query_device_reply_t* devices = xcb_input_xi_query_device_reply(
-        connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr);
-    if (devices == nullptr)
-        return 0;
-    for (auto it = xcb_input_xi_query_device_infos_iterator(devices); it.rem > 0; xcb_input_xi_device_info_next(&it)) {
-        const std::string name(xcb_input_xi_device_info_name(it.data), it.data->name_len);
-        if (name == wanted)
-            id = it.data->deviceid;
-    }
-    std::free(devices);
-    return id;
-}
-
-// The first three entries of one mouse's own button map, as `xinput set-button-map` sets them: applied before the
-// server's pointer map, to that device's buttons only. By default the slave xdotool's presses come from.
-bool set_first_device_buttons(const std::string& display, const std::array<std::uint8_t, 3>& first,
-    const std::string& device_name = "Virtual core XTEST pointer")
-{
-    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
-    bool done = false;
-    const int device = xcb_connection_has_error(connection) == 0 ? device_id(connection, device_name) : 0;
-    if (device != 0) {
-        const auto id = static_cast<std::uint8_t>(device);
-        xcb_input_get_device_button_mapping_reply_t* current = xcb_input_get_device_button_mapping_reply(
-            connection, xcb_input_get_device_button_mapping(connection, id), nullptr);
-        if (current != nullptr && current->map_size >= 3) {
-            const std::uint8_t* entries = xcb_input_get_device_button_mapping_map(current);
-            std::vector<std::uint8_t> map(entries, entries + current->map_size);
-            std::copy(first.begin(), first.end(), map.begin());
-            xcb_input_set_device_button_mapping_reply_t* set = xcb_input_set_device_button_mapping_reply(connection,
-                xcb_input_set_device_button_mapping(connection, id, static_cast<std::uint8_t>(map.size()), map.data()),
-                nullptr);
-            done = set != nullptr && set->status == XCB_MAPPING_STATUS_SUCCESS;
-            std::free(set);
-        }
-        std::free(current);
-    }
-    xcb_disconnect(connection);
-    return done;
 }
 
 // A second pointer plugged in, as its own master with an XTEST slave ("<name> XTEST pointer"), whose clicks `keys`
@@ -353,7 +288,7 @@ TEST_F(SwappedButtonsXvfbTest, CaptureFollowsTheMouseOwnButtonMap)
         { 3, "capture Keyboard 0" },
         { 1, "capture Mouse 2" },
     };
-    ASSERT_TRUE(set_first_device_buttons(x.display, { 3, 2, 1 }));
+    ASSERT_TRUE(set_first_device_buttons(x.display, std::array<std::uint8_t, 3> { 3, 2, 1 }));
     for (const Case& c : cases) {
         SCOPED_TRACE("physical button " + std::to_string(c.physical_button));
         detector.reset();
