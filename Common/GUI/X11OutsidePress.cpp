@@ -10,6 +10,8 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
+#include <corvane/input/x11_button_map.h>
+
 #include "Common/GUI/X11Extensions.h"
 #include "Common/Utils/OS/Logger.h"
 
@@ -17,9 +19,9 @@ namespace {
 
 // No window tree nests deeper than this between a client and the root (frame, wrapper, client).
 constexpr int MAX_TREE_DEPTH = 16;
-// Buttons 4 to 7 are the wheel's steps: scrolling over another window is no click there.
-constexpr std::uint32_t FIRST_WHEEL_BUTTON = 4;
-constexpr std::uint32_t LAST_WHEEL_BUTTON = 7;
+// Buttons 4 to 7, as the maps make them, are the wheel's steps: scrolling over another window is no click there.
+constexpr int FIRST_WHEEL_BUTTON = 4;
+constexpr int LAST_WHEEL_BUTTON = 7;
 
 using x11_extensions::Reply;
 
@@ -57,12 +59,16 @@ std::unique_ptr<X11OutsidePress> X11OutsidePress::make(QObject* parent)
     if (screen == nullptr)
         return nullptr;
     return std::unique_ptr<X11OutsidePress>(
-        new X11OutsidePress(owned.release(), screen->root, extension->major_opcode, parent));
+        new X11OutsidePress(owned.release(), screen->root, *extension, parent));
 }
 
-X11OutsidePress::X11OutsidePress(xcb_connection_t* connection, std::uint32_t root, std::uint8_t xinput_opcode,
-                                 QObject* parent)
-    : QObject(parent), _connection(connection), _root(root), _xinput_opcode(xinput_opcode)
+X11OutsidePress::X11OutsidePress(xcb_connection_t* connection, std::uint32_t root,
+                                 const xcb_query_extension_reply_t& xinput, QObject* parent)
+    : QObject(parent)
+    , _connection(connection)
+    , _root(root)
+    , _xinput_opcode(xinput.major_opcode)
+    , _buttons(std::make_unique<corvane::input::X11ButtonMap>(connection, root, xinput))
 {
     _notifier = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection), QSocketNotifier::Read);
     connect(_notifier.get(), &QSocketNotifier::activated, this, &X11OutsidePress::_readEvents);
@@ -77,6 +83,8 @@ void X11OutsidePress::start()
     _listening = true;
     _seen_own_press = false;
     qApp->installEventFilter(this);
+    // The maps may have changed while nothing was listening.
+    _buttons->follow_changes();
     _select(true);
 }
 
@@ -87,6 +95,7 @@ void X11OutsidePress::stop()
     _listening = false;
     qApp->removeEventFilter(this);
     _select(false);
+    _buttons->stop_following();
 }
 
 bool X11OutsidePress::eventFilter(QObject* watched, QEvent* event)
@@ -120,6 +129,8 @@ void X11OutsidePress::_readEvents()
     std::uint32_t time = XCB_CURRENT_TIME;
     while (xcb_generic_event_t* event = xcb_poll_for_event(_connection.get())) {
         Reply<xcb_generic_event_t> owned(event);
+        if (_buttons->take_change(event))
+            continue;
         // Errors (a window gone before it was asked about) are expected and meaningless here.
         if ((event->response_type & 0x7f) != XCB_GE_GENERIC)
             continue;
@@ -127,8 +138,9 @@ void X11OutsidePress::_readEvents()
         if (generic->extension != _xinput_opcode || generic->event_type != XCB_INPUT_RAW_BUTTON_PRESS)
             continue;
         const auto* press = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(event);
-        if (press->detail >= FIRST_WHEEL_BUTTON && press->detail <= LAST_WHEEL_BUTTON)
-            continue;
+        const int button = _buttons->button(*press);
+        if (button == 0 || (button >= FIRST_WHEEL_BUTTON && button <= LAST_WHEEL_BUTTON))
+            continue;   // a button the maps turn off, or a wheel step
         pressed = true;
         time = press->time;
     }

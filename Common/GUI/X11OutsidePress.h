@@ -9,7 +9,12 @@
 #include <QSocketNotifier>
 
 struct xcb_connection_t;
+struct xcb_query_extension_reply_t;
 class QWidget;
+
+namespace corvane::input {
+class X11ButtonMap;
+}
 
 // Tells a popup of the application that the user pressed a pointer button outside every window of the
 // application, on X11, whatever the window manager makes of that press: some (icewm, i3) leave the focus where it
@@ -40,7 +45,8 @@ public:
     void giveFocusBack(std::uint32_t time);
 
 signals:
-    // A press of a button (not a wheel step) outside every visible window of the application; time: the server's.
+    // A press of a button (not a wheel step, as the mouse's own map and then the server's pointer map make it)
+    // outside every visible window of the application; time: the server's.
     void pressedOutside(std::uint32_t time);
 
 protected:
@@ -48,7 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    X11OutsidePress(xcb_connection_t* connection, std::uint32_t root, std::uint8_t xinput_opcode, QObject* parent);
+    X11OutsidePress(xcb_connection_t* connection, std::uint32_t root, const xcb_query_extension_reply_t& xinput,
+                    QObject* parent);
 
     void _select(bool presses);
     void _readEvents();
@@ -64,6 +71,7 @@ private:
     std::unique_ptr<xcb_connection_t, ConnectionDeleter> _connection;
     std::uint32_t _root = 0;
     std::uint8_t _xinput_opcode = 0;
+    std::unique_ptr<corvane::input::X11ButtonMap> _buttons;
     std::unique_ptr<QSocketNotifier> _notifier;
     std::function<QRect()> _own_area;
     bool _listening = false;

@@ -18,6 +18,7 @@
 
 #include "HotkeysDetector.h"
 #include "logs.h"
+#include "x11_button_map.h"
 
 namespace corvane::input {
 
@@ -123,78 +124,6 @@ bool _is_modifier(const std::optional<ModifierMap>& map, int code)
     return layout_makes_modifier(code, map->modifiers[_index(code)]);
 }
 
-// The server's pointer map: entry i is the button programs see for the device's button i + 1 (1 and 3 trade places
-// for a left-handed user, 0 turns a button off). Raw events carry the device's numbers, before this map. Empty when
-// it cannot be read.
-using PointerMap = std::vector<std::uint8_t>;
-
-PointerMap _read_pointer_map(xcb_connection_t* connection)
-{
-    xcb_generic_error_t* error = nullptr;
-    xcb_get_pointer_mapping_reply_t* reply
-        = xcb_get_pointer_mapping_reply(connection, xcb_get_pointer_mapping(connection), &error);
-    std::free(error);
-    if (reply == nullptr) {
-        log_line(logging::LogSeverity::WARN, "X11 pointer map unreadable: buttons follow the device's numbers");
-        return {};
-    }
-    const std::uint8_t* map = xcb_get_pointer_mapping_map(reply);
-    PointerMap result(map, map + xcb_get_pointer_mapping_map_length(reply));
-    std::free(reply);
-    return result;
-}
-
-// 0: a button the map turns off. Buttons past the map's end are taken as they come.
-int _mapped_button(const PointerMap& map, int raw_button)
-{
-    if (raw_button >= 1 && static_cast<std::size_t>(raw_button) <= map.size())
-        return map[static_cast<std::size_t>(raw_button) - 1];
-    return raw_button;
-}
-
-// One mouse's own map (xinput set-button-map), which the server applies before its pointer map; empty (its numbers
-// as they come) when it cannot be read, say for a device unplugged since.
-PointerMap _read_device_button_map(xcb_connection_t* connection, int device)
-{
-    xcb_generic_error_t* error = nullptr;
-    xcb_input_get_device_button_mapping_reply_t* reply = xcb_input_get_device_button_mapping_reply(
-        connection, xcb_input_get_device_button_mapping(connection, static_cast<std::uint8_t>(device)), &error);
-    std::free(error);
-    if (reply == nullptr)
-        return {};
-    const std::uint8_t* map = xcb_input_get_device_button_mapping_map(reply);
-    PointerMap result(map, map + xcb_input_get_device_button_mapping_map_length(reply));
-    std::free(reply);
-    return result;
-}
-
-// The X server tells of a device map's change only through the old XInput event, selected per device: so for every
-// slave pointer there is now, again after each change of the device list.
-void _select_device_map_changes(xcb_connection_t* connection, xcb_window_t root, std::uint8_t first_event)
-{
-    xcb_input_xi_query_device_reply_t* devices = xcb_input_xi_query_device_reply(
-        connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr);
-    if (devices == nullptr)
-        return;
-    std::vector<xcb_input_event_class_t> classes;
-    for (auto it = xcb_input_xi_query_device_infos_iterator(devices); it.rem > 0; xcb_input_xi_device_info_next(&it))
-        if (it.data->type == XCB_INPUT_DEVICE_TYPE_SLAVE_POINTER)
-            classes.push_back(static_cast<xcb_input_event_class_t>(it.data->deviceid << 8)
-                              | static_cast<std::uint8_t>(first_event + XCB_INPUT_DEVICE_MAPPING_NOTIFY));
-    std::free(devices);
-    if (classes.empty())
-        return;
-    // A device gone since the list fails the whole request; its removal's own event brings a fresh list.
-    xcb_generic_error_t* error = xcb_request_check(connection,
-        xcb_input_select_extension_event_checked(
-            connection, root, static_cast<std::uint16_t>(classes.size()), classes.data()));
-    if (error != nullptr) {
-        log_line(logging::LogSeverity::DEBUG,
-                 "X11 device map changes unselected: error " + std::to_string(error->error_code));
-        std::free(error);
-    }
-}
-
 }   // namespace
 
 struct X11Backend::State {
@@ -204,7 +133,7 @@ struct X11Backend::State {
     std::uint8_t xi_first_event = 0;
     xcb_window_t root = XCB_NONE;
     std::optional<ModifierMap> modifier_flags;   // the thread's once it runs
-    PointerMap pointer_map;                        // the thread's once it runs
+    std::optional<X11ButtonMap> buttons;         // the thread's once it runs
     int wake_fd = -1;
     std::atomic<bool> failed{false};
 
@@ -245,22 +174,19 @@ bool _select_raw_events(xcb_connection_t* connection, X11Backend::State& state, 
         return false;
     }
     state.root = screen->root;
-    _select_device_map_changes(connection, state.root, state.xi_first_event);
+    // Before the raw events, as the maps are read: a reply awaited later could leave key events in xcb's queue.
+    state.buttons.emplace(connection, state.root, *extension);
+    state.buttons->follow_changes();
     struct {
         xcb_input_event_mask_t head;
         std::uint32_t mask;
-    } masks[2]{};
-    masks[0].head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
-    masks[0].head.mask_len = 1;
-    masks[0].mask = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE
+    } masks{};
+    masks.head.deviceid = XCB_INPUT_DEVICE_ALL_MASTER;
+    masks.head.mask_len = 1;
+    masks.mask = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE
         | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
-    // The device list's changes are offered only for every device at once; a slave's changed classes can resize
-    // its map.
-    masks[1].head.deviceid = XCB_INPUT_DEVICE_ALL;
-    masks[1].head.mask_len = 1;
-    masks[1].mask = XCB_INPUT_XI_EVENT_MASK_HIERARCHY | XCB_INPUT_XI_EVENT_MASK_DEVICE_CHANGED;
     error = xcb_request_check(
-        connection, xcb_input_xi_select_events_checked(connection, screen->root, 2, &masks[0].head));
+        connection, xcb_input_xi_select_events_checked(connection, screen->root, 1, &masks.head));
     if (error != nullptr) {
         why = "selecting raw events failed with error " + std::to_string(error->error_code);
         std::free(error);
@@ -273,8 +199,7 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
 {
     std::map<int, int> held_modifiers;   // X key code - 8 -> the flag its press gave
     std::optional<ModifierMap>& modifier_map = state->modifier_flags;
-    PointerMap& pointer_map = state->pointer_map;
-    std::map<int, PointerMap> device_maps;   // by slave, read at its first press
+    X11ButtonMap& buttons = *state->buttons;
     const int x_fd = xcb_get_file_descriptor(state->connection);
     while (!stopping.load()) {
         pollfd fds[2] = {{state->wake_fd, POLLIN, 0}, {x_fd, POLLIN, 0}};
@@ -283,32 +208,16 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
         if (stopping.load())
             return;
         while (xcb_generic_event_t* generic = xcb_poll_for_event(state->connection)) {
-            // Sent to every client when the layout, the modifier map (setxkbmap, a layout switch) or the pointer
-            // map (xmodmap's "pointer = 3 2 1") changes.
-            if ((generic->response_type & 0x7f) == XCB_MAPPING_NOTIFY) {
-                if (reinterpret_cast<const xcb_mapping_notify_event_t*>(generic)->request == XCB_MAPPING_POINTER)
-                    pointer_map = _read_pointer_map(state->connection);
-                else
-                    modifier_map = _read_modifier_flags(state->connection);
+            if (buttons.take_change(generic)) {
+                std::free(generic);
+                continue;
             }
-            if ((generic->response_type & 0x7f) == state->xi_first_event + XCB_INPUT_DEVICE_MAPPING_NOTIFY) {
-                const auto* notify = reinterpret_cast<const xcb_input_device_mapping_notify_event_t*>(generic);
-                if (notify->request == XCB_MAPPING_POINTER)
-                    device_maps.erase(notify->device_id);
-            }
+            // Sent to every client when the layout or the modifier map (setxkbmap, a layout switch) changes.
+            if ((generic->response_type & 0x7f) == XCB_MAPPING_NOTIFY)
+                modifier_map = _read_modifier_flags(state->connection);
             if ((generic->response_type & 0x7f) == XCB_GE_GENERIC) {
                 const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(generic);
-                if (ge->extension == state->xi_opcode && ge->event_type == XCB_INPUT_HIERARCHY) {
-                    // Ids of unplugged devices come back for new ones.
-                    device_maps.clear();
-                    _select_device_map_changes(state->connection, state->root, state->xi_first_event);
-                } else if (ge->extension == state->xi_opcode && ge->event_type == XCB_INPUT_DEVICE_CHANGED) {
-                    const auto* changed = reinterpret_cast<const xcb_input_device_changed_event_t*>(generic);
-                    if (changed->reason == XCB_INPUT_CHANGE_REASON_DEVICE_CHANGE) {
-                        device_maps.erase(changed->deviceid);
-                        device_maps.erase(changed->sourceid);
-                    }
-                } else if (ge->extension == state->xi_opcode) {
+                if (ge->extension == state->xi_opcode) {
                     const bool key = ge->event_type == XCB_INPUT_RAW_KEY_PRESS || ge->event_type == XCB_INPUT_RAW_KEY_RELEASE;
                     const bool button = ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS
                         || ge->event_type == XCB_INPUT_RAW_BUTTON_RELEASE;
@@ -337,18 +246,9 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
                         }
                     } else if (button) {
                         // The raw number is the mouse's own; programs see it through its map and then the
-                        // server's. A master's own map is the server's.
-                        int number = static_cast<int>(raw->detail);
-                        if (raw->sourceid != raw->deviceid) {
-                            auto found = device_maps.find(raw->sourceid);
-                            if (found == device_maps.end())
-                                found = device_maps
-                                            .emplace(raw->sourceid,
-                                                     _read_device_button_map(state->connection, raw->sourceid))
-                                            .first;
-                            number = _mapped_button(found->second, number);
-                        }
-                        const int mapped = number == 0 ? 0 : _mapped_button(pointer_map, number);
+                        // server's.
+                        const int mapped = buttons.button(
+                            *reinterpret_cast<const xcb_input_raw_button_press_event_t*>(generic));
                         if (const std::uint32_t mask = mouse_mask_from_x11_button(mapped)) {
                             event.spec = HotkeySpecification{GameInputDeviceKind::Mouse, 0,
                                                              KzGameInputLabel::GameInputLabelNone, mask};
@@ -397,7 +297,6 @@ bool X11Backend::start(const std::string& display)
     }
     // Before the raw events: a reply awaited later could leave key events in xcb's queue, unseen by poll.
     state->modifier_flags = _read_modifier_flags(state->connection);
-    state->pointer_map = _read_pointer_map(state->connection);
     std::string why;
     if (!_select_raw_events(state->connection, *state, why)) {
         log_line(logging::LogSeverity::WARN, "X11 backend unusable: " + why);
