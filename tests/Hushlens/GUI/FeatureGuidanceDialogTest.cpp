@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <string>
 
 #include "Common/GUI/InfoBoxWidget.h"
 #include "tests/Common/GUI/AddedTestScreen.h"
@@ -327,5 +329,72 @@ TEST_F(FeatureGuidanceDialogTest, TheVerticalBarIsAlwaysShownAtTheRightWithoutAM
     EXPECT_EQ(dialog._scroll_bar->contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_FALSE(dialog._scroll_area->widgetResizable());
 }
+
+// ---- in a tile: a tiling window manager gives the window less width than its cards --------------------------------
+
+struct GuidanceTileCase {
+    const char* name;
+    QSize size;
+    bool sideways;   // whether the cards need the horizontal bar
+};
+
+class FeatureGuidanceTileTest : public FeatureGuidanceDialogTest,
+                                public ::testing::WithParamInterface<GuidanceTileCase> {};
+
+QRect _in_window(const QWidget* widget, const QWidget* window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+std::string _spans(const QRect& rect)
+{
+    return std::to_string(rect.left()) + ".." + std::to_string(rect.right()) + " x " + std::to_string(rect.top())
+           + ".." + std::to_string(rect.bottom());
+}
+
+TEST_P(FeatureGuidanceTileTest, EveryCardsButtonCanBeScrolledIntoTheWindow)
+{
+    FeatureGuidanceDialog dialog("Eye Tracking Overlay");
+    dialog.addFeatureCardToTop("Hide", "d", "Try A", QString::fromStdString(_path), {}, true);
+    dialog.addFeatureCardToTop("Customize", "d", "Try B", QString::fromStdString(_path));
+    dialog.addFeatureCardToTop("Clip first", "d", "Try C", QString::fromStdString(_path), {}, true);
+    dialog.resize(1280, 790);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // As the window manager does it: the window's minimum is not asked.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        dialog.windowHandle(), QRect(dialog.windowHandle()->position(), GetParam().size));
+    dialog.layout()->activate();
+    ASSERT_EQ(dialog.size(), GetParam().size);
+    const QRect window = dialog.rect();
+    QWidget* viewport = dialog._scroll_area->viewport();
+    const QRect view = _in_window(viewport, &dialog);
+    EXPECT_TRUE(window.contains(view)) << "the cards are seen through " << _spans(view);
+    EXPECT_TRUE(window.contains(_in_window(dialog._scroll_bar, &dialog)));
+    EXPECT_FALSE(view.intersects(_in_window(dialog._scroll_bar, &dialog))) << "the cards run under the bar";
+    EXPECT_TRUE(window.contains(_in_window(dialog._dont_show_again_checkbox, &dialog)));
+
+    QScrollBar* sideways = dialog._scroll_area->horizontalScrollBar();
+    EXPECT_EQ(sideways->isVisible(), GetParam().sideways);
+    if (sideways->isVisible())
+        EXPECT_TRUE(window.contains(_in_window(sideways, &dialog)));
+    else
+        EXPECT_EQ(dialog._scroll_area->width(), 950) << "the cards' column keeps its width";
+    for (FeatureGuidanceCardWidget* card : dialog.findChildren<FeatureGuidanceCardWidget*>()) {
+        auto* button = card->findChild<QPushButton*>();
+        dialog._scroll_area->ensureWidgetVisible(button, 0, 0);
+        const QRect shown = _in_window(button, &dialog);
+        EXPECT_TRUE(view.contains(shown) && window.contains(shown))
+            << button->text().toStdString() << " stays at " << _spans(shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, FeatureGuidanceTileTest, ::testing::Values(
+    GuidanceTileCase{"QuarterOf1920", QSize(480, 1060), true},
+    GuidanceTileCase{"ThirdOf1920", QSize(640, 1060), true},
+    GuidanceTileCase{"HalfOf1366", QSize(683, 748), true},
+    GuidanceTileCase{"HalfOf1920", QSize(960, 1060), true},
+    GuidanceTileCase{"OwnSize", QSize(1280, 790), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
