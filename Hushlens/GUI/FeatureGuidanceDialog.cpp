@@ -24,6 +24,22 @@ QBoxLayout* _tight(QBoxLayout* layout)
     return layout;
 }
 
+// Asks for the width its style allows at most, yet yields to a narrower window (a tiling window manager's tile): the
+// cards then scroll sideways instead of running out of the window.
+class YieldingScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        QSize hint = QScrollArea::sizeHint();
+        if (maximumWidth() < QWIDGETSIZE_MAX)
+            hint.setWidth(maximumWidth());
+        return hint;
+    }
+};
+
 }   // namespace
 
 GIFPlayerLabel::GIFPlayerLabel(const QString& gif_path, QWidget* parent)
@@ -157,9 +173,10 @@ FeatureGuidanceDialog::FeatureGuidanceDialog(const QString& title, bool include_
 
     _scroll_bar = new QScrollBar(Qt::Vertical, this);
     _scroll_bar->setContextMenuPolicy(Qt::NoContextMenu);
-    _scroll_area = new QScrollArea(this);
+    _scroll_area = new YieldingScrollArea(this);
     _scroll_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    _scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Shown only where the window is narrower than the cards.
+    _scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _scroll_area->setVerticalScrollBar(_scroll_bar);
     _scroll_area->setWidget(_cards_center_widget);
     auto* centred_row = _tight(new QHBoxLayout());

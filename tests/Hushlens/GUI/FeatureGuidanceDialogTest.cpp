@@ -324,10 +324,16 @@ TEST_F(FeatureGuidanceDialogTest, TheVerticalBarIsAlwaysShownAtTheRightWithoutAM
 {
     FeatureGuidanceDialog dialog("T");
     EXPECT_EQ(dialog._scroll_area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(dialog._scroll_area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(dialog._scroll_area->verticalScrollBar(), dialog._scroll_bar);
     EXPECT_EQ(dialog._scroll_bar->contextMenuPolicy(), Qt::NoContextMenu);
     EXPECT_FALSE(dialog._scroll_area->widgetResizable());
+    // At the size its owner gives it the cards fit: the sideways bar is for narrower windows only.
+    dialog.addFeatureCardToTop("A", "d", "Go", QString::fromStdString(_path));
+    dialog.resize(1280, 790);
+    dialog.show();
+    dialog.layout()->activate();
+    EXPECT_FALSE(dialog._scroll_area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(dialog._scroll_bar->isVisible());
 }
 
 // ---- in a tile: a tiling window manager gives the window less width than its cards --------------------------------
