@@ -1,7 +1,12 @@
 // A button held in another program's window (a window dragged by its title bar, a text selection) is held on the
 // X server, not in the application: no pointer jump may take the pointer away from under it.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -10,6 +15,8 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/Utils/OS/mouse_cursor_utils.h"
@@ -46,11 +53,11 @@ ScreenInfos _screenInfos()
         layouts, { LEFT, RIGHT }, { LEFT, RIGHT });
 }
 
-// The user looks at the middle of the right monitor.
-TrackingInfo _lookingRight()
+// One gaze per tracking screen, the main (left) one's first.
+TrackingInfo _lookingAt(double x_on_main, double x_on_right)
 {
     corvane::oculith::TrackedPerson person;
-    for (const double x : { 1920.0 + 960.0, 960.0 }) {
+    for (const double x : { x_on_main, x_on_right }) {
         corvane::oculith::ScreenGazeInfo gaze;
         gaze.x_unclipped = x;
         gaze.y_unclipped = 540.0;
@@ -62,9 +69,76 @@ TrackingInfo _lookingRight()
     return TrackingInfo(0, {}, event, 0);
 }
 
+// The user looks at the middle of the right monitor.
+TrackingInfo _lookingRight()
+{
+    return _lookingAt(1920.0 + 960.0, 960.0);
+}
+
+// Which map turns the physical buttons into the ones programs see: the server's pointer map (xmodmap -e 'pointer =
+// 3 2 1'), or the XTEST pointer's own button map (xinput set-button-map), applied before it.
+enum class Swap { None, PointerMap, DeviceMap };
+
+// The XInput id of the device xdotool's presses come from; 0 when there is none.
+int _xtestPointerId(xcb_connection_t* connection)
+{
+    int id = 0;
+    xcb_input_xi_query_device_reply_t* devices = xcb_input_xi_query_device_reply(
+        connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr);
+    if (devices == nullptr)
+        return 0;
+    for (auto it = xcb_input_xi_query_device_infos_iterator(devices); it.rem > 0; xcb_input_xi_device_info_next(&it)) {
+        if (std::string(xcb_input_xi_device_info_name(it.data), it.data->name_len) == "Virtual core XTEST pointer")
+            id = it.data->deviceid;
+    }
+    std::free(devices);
+    return id;
+}
+
+// The first three entries of the XTEST pointer's button map, the rest as they were.
+bool _setXtestPointerButtons(const std::array<std::uint8_t, 3>& first)
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    bool done = false;
+    const int device = xcb_connection_has_error(connection) == 0 ? _xtestPointerId(connection) : 0;
+    if (device != 0) {
+        const auto id = static_cast<std::uint8_t>(device);
+        xcb_input_get_device_button_mapping_reply_t* current = xcb_input_get_device_button_mapping_reply(
+            connection, xcb_input_get_device_button_mapping(connection, id), nullptr);
+        if (current != nullptr && current->map_size >= 3) {
+            const std::uint8_t* entries = xcb_input_get_device_button_mapping_map(current);
+            std::vector<std::uint8_t> map(entries, entries + current->map_size);
+            std::copy(first.begin(), first.end(), map.begin());
+            xcb_input_set_device_button_mapping_reply_t* set = xcb_input_set_device_button_mapping_reply(connection,
+                xcb_input_set_device_button_mapping(connection, id, static_cast<std::uint8_t>(map.size()), map.data()),
+                nullptr);
+            done = set != nullptr && set->status == XCB_MAPPING_STATUS_SUCCESS;
+            std::free(set);
+        }
+        std::free(current);
+    }
+    xcb_disconnect(connection);
+    return done;
+}
+
+bool _swapButtons(Swap swap, bool swapped)
+{
+    switch (swap) {
+    case Swap::None:
+        return true;
+    case Swap::PointerMap:
+        return _run(ORVEL_XMODMAP, { "-e", swapped ? "pointer = 3 2 1" : "pointer = 1 2 3" });
+    case Swap::DeviceMap:
+        return _setXtestPointerButtons(swapped ? std::array<std::uint8_t, 3> { 3, 2, 1 }
+                                               : std::array<std::uint8_t, 3> { 1, 2, 3 });
+    }
+    return false;
+}
+
 struct HeldCase {
     const char* name;
-    const char* button;   // xdotool's button number, or none
+    const char* button;   // the physical button xdotool holds, or none
+    Swap swap;
     bool jumps;
 };
 
@@ -88,11 +162,28 @@ protected:
     {
         if (_held != nullptr)
             _run(ORVEL_XDOTOOL, { "mouseup", _held });
+        _swapButtons(GetParam().swap, false);
         GazeClock::set_for_testing(nullptr);
+    }
+
+    void holdTheRowsButton()
+    {
+        const HeldCase& row = GetParam();
+        ASSERT_TRUE(_swapButtons(row.swap, true));
+        if (row.button != nullptr) {
+            ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousedown", row.button }));
+            _held = row.button;
+        }
     }
 
     const char* _held = nullptr;
 };
+
+void _expectPointerAt(const MouseCursorPoint& pointer, int x, int y)
+{
+    EXPECT_EQ(pointer.x, x);
+    EXPECT_EQ(pointer.y, y);
+}
 
 TEST_P(MouseJumpHeldButtonXvfbTest, JumpsToTheLookedAtScreenOnlyWithNoButtonHeldOnTheServer)
 {
@@ -106,30 +197,78 @@ TEST_P(MouseJumpHeldButtonXvfbTest, JumpsToTheLookedAtScreenOnlyWithNoButtonHeld
     manager.start_multiscreen_jumps();
 
     ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousemove", "500", "300" }));
-    if (row.button != nullptr) {
-        ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousedown", row.button }));
-        _held = row.button;
-    }
+    ASSERT_NO_FATAL_FAILURE(holdTheRowsButton());
     // Each result after the events that came in meanwhile, as the application's event loop runs them.
     for (int i = 0; i < 6; ++i, now += 0.05) {
         QTest::qWait(20);
         manager.update(_lookingRight(), 0);
     }
 
-    const MouseCursorPoint pointer = MouseCursorUtils::get_cursor_pos();
     if (row.jumps) {
         EXPECT_EQ(jumped, 1);
-        EXPECT_EQ(pointer.x, RIGHT.center().x());
-        EXPECT_EQ(pointer.y, RIGHT.center().y());
+        _expectPointerAt(MouseCursorUtils::get_cursor_pos(), RIGHT.center().x(), RIGHT.center().y());
     } else {
         EXPECT_EQ(jumped, 0);
-        EXPECT_EQ(pointer.x, 500);
-        EXPECT_EQ(pointer.y, 300);
+        _expectPointerAt(MouseCursorUtils::get_cursor_pos(), 500, 300);
     }
 }
 
+// Only the user's primary button, the one that drags, holds the pointer on its screen: with the buttons swapped
+// that is the physical right one.
 INSTANTIATE_TEST_SUITE_P(Buttons, MouseJumpHeldButtonXvfbTest,
-    ::testing::Values(HeldCase { "NoneHeld", nullptr, true }, HeldCase { "LeftHeld", "1", false }),
+    ::testing::Values(HeldCase { "NoneHeld", nullptr, Swap::None, true },
+        HeldCase { "LeftHeld", "1", Swap::None, false },
+        HeldCase { "RightHeld", "3", Swap::None, true },
+        HeldCase { "MiddleHeld", "2", Swap::None, true },
+        HeldCase { "SwappedByPointerMapPrimaryHeld", "3", Swap::PointerMap, false },
+        HeldCase { "SwappedByPointerMapSecondaryHeld", "1", Swap::PointerMap, true },
+        HeldCase { "SwappedByDeviceMapPrimaryHeld", "3", Swap::DeviceMap, false },
+        HeldCase { "SwappedByDeviceMapSecondaryHeld", "1", Swap::DeviceMap, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A touch on the touchpad warps the pointer to the gaze, but never while any button is held on the server.
+class TouchpadHeldButtonXvfbTest : public MouseJumpHeldButtonXvfbTest
+{
+};
+
+TEST_P(TouchpadHeldButtonXvfbTest, WarpsToTheGazeOnlyWithNoButtonHeldOnTheServer)
+{
+    const HeldCase& row = GetParam();
+    double now = 0.0;
+    GazeClock::set_for_testing([&now] { return now; });
+    int warped = 0;
+    MouseJumpManager manager(0.1, {}, {}, [&warped] { ++warped; });
+    manager.reinitialize(_screenInfos());
+    manager.set_mouse_jump_to_gaze_enabled(true, true);
+    // The gaze lies far from the pointer on the main monitor, the one that holds it.
+    const TrackingInfo gaze = _lookingAt(1500.0, -500.0);
+
+    ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousemove", "500", "300" }));
+    ASSERT_NO_FATAL_FAILURE(holdTheRowsButton());
+    QTest::qWait(20);
+    manager.update(gaze, 0);
+    // One finger on the pad moves the pointer on, until the pointer warps.
+    for (int i = 0; i < 4 && warped == 0; ++i, now += 0.05) {
+        ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousemove", QString::number(510 + 10 * i), "300" }));
+        QTest::qWait(20);
+        manager.update(gaze, 1);
+    }
+
+    if (row.jumps) {
+        EXPECT_EQ(warped, 1);
+        _expectPointerAt(MouseCursorUtils::get_cursor_pos(), 1500, 540);
+    } else {
+        EXPECT_EQ(warped, 0);
+        _expectPointerAt(MouseCursorUtils::get_cursor_pos(), 540, 300);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TouchpadHeldButtonXvfbTest,
+    ::testing::Values(HeldCase { "NoneHeld", nullptr, Swap::None, true },
+        HeldCase { "LeftHeld", "1", Swap::None, false },
+        HeldCase { "RightHeld", "3", Swap::None, false },
+        HeldCase { "MiddleHeld", "2", Swap::None, false },
+        HeldCase { "SwappedByPointerMapPrimaryHeld", "3", Swap::PointerMap, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
