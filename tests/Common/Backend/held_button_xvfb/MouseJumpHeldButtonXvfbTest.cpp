@@ -129,8 +129,8 @@ bool _swapButtons(Swap swap, bool swapped)
     case Swap::PointerMap:
         return _run(ORVEL_XMODMAP, { "-e", swapped ? "pointer = 3 2 1" : "pointer = 1 2 3" });
     case Swap::DeviceMap:
-        return _setXtestPointerButtons(swapped ? std::array<std::uint8_t, 3> { 3, 2, 1 }
-                                               : std::array<std::uint8_t, 3> { 1, 2, 3 });
+        return _setXtestPointerButtons(
+            swapped ? std::array<std::uint8_t, 3> { 3, 2, 1 } : std::array<std::uint8_t, 3> { 1, 2, 3 });
     }
     return false;
 }
@@ -224,6 +224,64 @@ INSTANTIATE_TEST_SUITE_P(Buttons, MouseJumpHeldButtonXvfbTest,
         HeldCase { "SwappedByPointerMapSecondaryHeld", "1", Swap::PointerMap, true },
         HeldCase { "SwappedByDeviceMapPrimaryHeld", "3", Swap::DeviceMap, false },
         HeldCase { "SwappedByDeviceMapSecondaryHeld", "1", Swap::DeviceMap, true }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The button queries themselves, for a button another client holds on the server.
+struct QueryCase {
+    const char* name;
+    const char* button;   // the physical button xdotool holds, or none
+    Swap swap;
+    bool left;
+    bool right;
+    bool middle;
+};
+
+void PrintTo(const QueryCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class MouseButtonsHeldOnTheServerXvfbTest : public ::testing::TestWithParam<QueryCase>
+{
+protected:
+    void TearDown() override
+    {
+        if (_held != nullptr)
+            _run(ORVEL_XDOTOOL, { "mouseup", _held });
+        _swapButtons(GetParam().swap, false);
+    }
+
+    const char* _held = nullptr;
+};
+
+TEST_P(MouseButtonsHeldOnTheServerXvfbTest, AnswerForTheButtonTheUserHolds)
+{
+    const QueryCase& row = GetParam();
+    ASSERT_TRUE(_swapButtons(row.swap, true));
+    if (row.button != nullptr) {
+        ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousedown", row.button }));
+        _held = row.button;
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(MouseCursorUtils::is_mouse_left_button_pressed(), row.left);
+    EXPECT_EQ(MouseCursorUtils::is_mouse_right_button_pressed(), row.right);
+    EXPECT_EQ(MouseCursorUtils::is_mouse_middle_button_pressed(), row.middle);
+    EXPECT_EQ(MouseCursorUtils::is_any_mouse_button_pressed(), row.left || row.right || row.middle);
+    if (_held != nullptr) {
+        ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mouseup", _held }));
+        _held = nullptr;
+        EXPECT_FALSE(MouseCursorUtils::is_any_mouse_button_pressed());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, MouseButtonsHeldOnTheServerXvfbTest,
+    ::testing::Values(QueryCase { "NoneHeld", nullptr, Swap::None, false, false, false },
+        QueryCase { "LeftHeld", "1", Swap::None, true, false, false },
+        QueryCase { "RightHeld", "3", Swap::None, false, true, false },
+        QueryCase { "MiddleHeld", "2", Swap::None, false, false, true },
+        QueryCase { "SwappedByPointerMapPhysicalRightHeld", "3", Swap::PointerMap, true, false, false },
+        QueryCase { "SwappedByPointerMapPhysicalLeftHeld", "1", Swap::PointerMap, false, true, false },
+        QueryCase { "SwappedByDeviceMapPhysicalRightHeld", "3", Swap::DeviceMap, true, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A touch on the touchpad warps the pointer to the gaze, but never while any button is held on the server.
