@@ -340,7 +340,9 @@ bool MouseJumpManager::_should_mouse_jump_to_gaze_based_on_touchpad(int touchpad
         > CONST_MINIMUM_MOUSE_CURSOR_MOVEMENT_TO_ALLOW_WARPING_IN_PIXELS;
     const bool sufficient_time_elapsed =
         elapsed > CONST_MINIMUM_TIME_FOR_TOUCHPAD_TO_BE_ACTIVE_TO_TRIGGER_WARPING_IF_CURSOR_MOVING_IN_SECONDS;
-    const bool is_any_mouse_button_pressed = MouseCursorUtils::is_any_mouse_button_pressed();
+    // The buttons cost a round trip to the X server at each tracking result; only an armed touch can use them.
+    const bool armed = _start_time_for_only_one_contact_point_on_touchpad != INF;
+    const bool is_any_mouse_button_pressed = armed && MouseCursorUtils::is_any_mouse_button_pressed();
     const bool mouse_should_jump_to_gaze =
         !is_any_mouse_button_pressed && sufficient_time_elapsed && user_is_slightly_moving_the_cursor;
     if (mouse_should_jump_to_gaze || is_any_mouse_button_pressed)

@@ -1,9 +1,13 @@
 #include "Common/Utils/OS/mouse_cursor_utils.h"
 
+#include <cstdlib>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QRectF>
 #include <QScreen>
+
+#include <xcb/xcb.h>
 
 #include "Common/Utils/OS/display_utils.h"
 
@@ -32,6 +36,32 @@ const QScreen* _screen_holding_device_point(double x, double y)
             return screen;
     }
     return QGuiApplication::primaryScreen();
+}
+
+// Qt knows only the presses its own windows got; a button held in another program (a window dragged by its title
+// bar) is held on the X server alone. The server's mask is of the buttons after the pointer and device maps, as
+// Qt's are, so its button 1 is the user's primary one also with the buttons swapped.
+Qt::MouseButtons _held_buttons()
+{
+    Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || xcb_connection_has_error(connection) != 0)
+        return held;
+    const xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    if (roots.rem == 0)
+        return held;
+    xcb_generic_error_t* error = nullptr;
+    xcb_query_pointer_reply_t* pointer
+        = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, roots.data->root), &error);
+    std::free(error);
+    if (pointer == nullptr)
+        return held;
+    held.setFlag(Qt::LeftButton, held.testFlag(Qt::LeftButton) || (pointer->mask & XCB_BUTTON_MASK_1) != 0);
+    held.setFlag(Qt::MiddleButton, held.testFlag(Qt::MiddleButton) || (pointer->mask & XCB_BUTTON_MASK_2) != 0);
+    held.setFlag(Qt::RightButton, held.testFlag(Qt::RightButton) || (pointer->mask & XCB_BUTTON_MASK_3) != 0);
+    std::free(pointer);
+    return held;
 }
 
 }   // namespace
@@ -68,20 +98,22 @@ void MouseCursorUtils::set_cursor_pos_unrounded(double x, double y)
 
 bool MouseCursorUtils::is_mouse_left_button_pressed()
 {
-    return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+    return _held_buttons().testFlag(Qt::LeftButton);
 }
 
 bool MouseCursorUtils::is_mouse_right_button_pressed()
 {
-    return QGuiApplication::mouseButtons().testFlag(Qt::RightButton);
+    return _held_buttons().testFlag(Qt::RightButton);
 }
 
 bool MouseCursorUtils::is_mouse_middle_button_pressed()
 {
-    return QGuiApplication::mouseButtons().testFlag(Qt::MiddleButton);
+    return _held_buttons().testFlag(Qt::MiddleButton);
 }
 
+// One look at the server for all three buttons.
 bool MouseCursorUtils::is_any_mouse_button_pressed()
 {
-    return is_mouse_left_button_pressed() || is_mouse_right_button_pressed() || is_mouse_middle_button_pressed();
+    const Qt::MouseButtons held = _held_buttons();
+    return held.testFlag(Qt::LeftButton) || held.testFlag(Qt::RightButton) || held.testFlag(Qt::MiddleButton);
 }
