@@ -1,12 +1,9 @@
 // A button held in another program's window (a window dragged by its title bar, a text selection) is held on the
 // X server, not in the application: no pointer jump may take the pointer away from under it.
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -15,12 +12,11 @@
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <xcb/xcb.h>
-#include <xcb/xinput.h>
 
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/Utils/OS/mouse_cursor_utils.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/x11/ButtonMaps.h"
 
 namespace {
 
@@ -79,48 +75,6 @@ TrackingInfo _lookingRight()
 // 3 2 1'), or the XTEST pointer's own button map (xinput set-button-map), applied before it.
 enum class Swap { None, PointerMap, DeviceMap };
 
-// The XInput id of the device xdotool's presses come from; 0 when there is none.
-int _xtestPointerId(xcb_connection_t* connection)
-{
-    int id = 0;
-    xcb_input_xi_query_device_reply_t* devices = xcb_input_xi_query_device_reply(
-        connection, xcb_input_xi_query_device(connection, XCB_INPUT_DEVICE_ALL), nullptr);
-    if (devices == nullptr)
-        return 0;
-    for (auto it = xcb_input_xi_query_device_infos_iterator(devices); it.rem > 0; xcb_input_xi_device_info_next(&it)) {
-        if (std::string(xcb_input_xi_device_info_name(it.data), it.data->name_len) == "Virtual core XTEST pointer")
-            id = it.data->deviceid;
-    }
-    std::free(devices);
-    return id;
-}
-
-// The first three entries of the XTEST pointer's button map, the rest as they were.
-bool _setXtestPointerButtons(const std::array<std::uint8_t, 3>& first)
-{
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    bool done = false;
-    const int device = xcb_connection_has_error(connection) == 0 ? _xtestPointerId(connection) : 0;
-    if (device != 0) {
-        const auto id = static_cast<std::uint8_t>(device);
-        xcb_input_get_device_button_mapping_reply_t* current = xcb_input_get_device_button_mapping_reply(
-            connection, xcb_input_get_device_button_mapping(connection, id), nullptr);
-        if (current != nullptr && current->map_size >= 3) {
-            const std::uint8_t* entries = xcb_input_get_device_button_mapping_map(current);
-            std::vector<std::uint8_t> map(entries, entries + current->map_size);
-            std::copy(first.begin(), first.end(), map.begin());
-            xcb_input_set_device_button_mapping_reply_t* set = xcb_input_set_device_button_mapping_reply(connection,
-                xcb_input_set_device_button_mapping(connection, id, static_cast<std::uint8_t>(map.size()), map.data()),
-                nullptr);
-            done = set != nullptr && set->status == XCB_MAPPING_STATUS_SUCCESS;
-            std::free(set);
-        }
-        std::free(current);
-    }
-    xcb_disconnect(connection);
-    return done;
-}
-
 bool _swapButtons(Swap swap, bool swapped)
 {
     switch (swap) {
@@ -129,7 +83,7 @@ bool _swapButtons(Swap swap, bool swapped)
     case Swap::PointerMap:
         return _run(ORVEL_XMODMAP, { "-e", swapped ? "pointer = 3 2 1" : "pointer = 1 2 3" });
     case Swap::DeviceMap:
-        return _setXtestPointerButtons(
+        return orvel_test::x11::set_first_device_buttons(qEnvironmentVariable("DISPLAY").toStdString(),
             swapped ? std::array<std::uint8_t, 3> { 3, 2, 1 } : std::array<std::uint8_t, 3> { 1, 2, 3 });
     }
     return false;
