@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -89,6 +90,41 @@ bool _swapButtons(Swap swap, bool swapped)
     return false;
 }
 
+// A button another client holds on the server (none: no button), the buttons swapped as asked before; released
+// and unswapped at the end, so that the next test starts from the usual map.
+class ServerButtonHold
+{
+public:
+    explicit ServerButtonHold(Swap swap) : _swap(swap) {}
+    ServerButtonHold(const ServerButtonHold&) = delete;
+    ServerButtonHold& operator=(const ServerButtonHold&) = delete;
+    ~ServerButtonHold()
+    {
+        release();
+        _swapButtons(_swap, false);
+    }
+
+    bool hold(const char* button)
+    {
+        if (!_swapButtons(_swap, true))
+            return false;
+        if (button != nullptr && !_run(ORVEL_XDOTOOL, { "mousedown", button }))
+            return false;
+        _held = button;
+        return true;
+    }
+
+    bool release()
+    {
+        const char* held = std::exchange(_held, nullptr);
+        return held == nullptr || _run(ORVEL_XDOTOOL, { "mouseup", held });
+    }
+
+private:
+    Swap _swap;
+    const char* _held = nullptr;
+};
+
 struct HeldCase {
     const char* name;
     const char* button;   // the physical button xdotool holds, or none
@@ -114,23 +150,10 @@ protected:
 
     void TearDown() override
     {
-        if (_held != nullptr)
-            _run(ORVEL_XDOTOOL, { "mouseup", _held });
-        _swapButtons(GetParam().swap, false);
         GazeClock::set_for_testing(nullptr);
     }
 
-    void holdTheRowsButton()
-    {
-        const HeldCase& row = GetParam();
-        ASSERT_TRUE(_swapButtons(row.swap, true));
-        if (row.button != nullptr) {
-            ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousedown", row.button }));
-            _held = row.button;
-        }
-    }
-
-    const char* _held = nullptr;
+    ServerButtonHold _hold { GetParam().swap };
 };
 
 void _expectPointerAt(const MouseCursorPoint& pointer, int x, int y)
@@ -151,7 +174,7 @@ TEST_P(MouseJumpHeldButtonXvfbTest, JumpsToTheLookedAtScreenOnlyWithNoButtonHeld
     manager.start_multiscreen_jumps();
 
     ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousemove", "500", "300" }));
-    ASSERT_NO_FATAL_FAILURE(holdTheRowsButton());
+    ASSERT_TRUE(_hold.hold(row.button));
     // Each result after the events that came in meanwhile, as the application's event loop runs them.
     for (int i = 0; i < 6; ++i, now += 0.05) {
         QTest::qWait(20);
@@ -198,34 +221,20 @@ void PrintTo(const QueryCase& row, std::ostream* out)
 class MouseButtonsHeldOnTheServerXvfbTest : public ::testing::TestWithParam<QueryCase>
 {
 protected:
-    void TearDown() override
-    {
-        if (_held != nullptr)
-            _run(ORVEL_XDOTOOL, { "mouseup", _held });
-        _swapButtons(GetParam().swap, false);
-    }
-
-    const char* _held = nullptr;
+    ServerButtonHold _hold { GetParam().swap };
 };
 
 TEST_P(MouseButtonsHeldOnTheServerXvfbTest, AnswerForTheButtonTheUserHolds)
 {
     const QueryCase& row = GetParam();
-    ASSERT_TRUE(_swapButtons(row.swap, true));
-    if (row.button != nullptr) {
-        ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousedown", row.button }));
-        _held = row.button;
-    }
+    ASSERT_TRUE(_hold.hold(row.button));
     QTest::qWait(20);
     EXPECT_EQ(MouseCursorUtils::is_mouse_left_button_pressed(), row.left);
     EXPECT_EQ(MouseCursorUtils::is_mouse_right_button_pressed(), row.right);
     EXPECT_EQ(MouseCursorUtils::is_mouse_middle_button_pressed(), row.middle);
     EXPECT_EQ(MouseCursorUtils::is_any_mouse_button_pressed(), row.left || row.right || row.middle);
-    if (_held != nullptr) {
-        ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mouseup", _held }));
-        _held = nullptr;
-        EXPECT_FALSE(MouseCursorUtils::is_any_mouse_button_pressed());
-    }
+    ASSERT_TRUE(_hold.release());
+    EXPECT_FALSE(MouseCursorUtils::is_any_mouse_button_pressed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MouseButtonsHeldOnTheServerXvfbTest,
@@ -256,7 +265,7 @@ TEST_P(TouchpadHeldButtonXvfbTest, WarpsToTheGazeOnlyWithNoButtonHeldOnTheServer
     const TrackingInfo gaze = _lookingAt(1500.0, -500.0);
 
     ASSERT_TRUE(_run(ORVEL_XDOTOOL, { "mousemove", "500", "300" }));
-    ASSERT_NO_FATAL_FAILURE(holdTheRowsButton());
+    ASSERT_TRUE(_hold.hold(row.button));
     QTest::qWait(20);
     manager.update(gaze, 0);
     // One finger on the pad moves the pointer on, until the pointer warps.
