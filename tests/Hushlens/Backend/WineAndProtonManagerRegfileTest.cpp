@@ -222,3 +222,62 @@ TEST_F(WineAndProtonManagerRegfileTest, TheServiceCheckWantsTheArgumentOfTheMode
     EXPECT_FALSE(wpm::_system_reg_likely_contains_bridge_service_registration(home() / "pfx", "/o",
                                                                              NPClientInterfaceMode::OPTIMIZED));
 }
+
+struct WiredCheckCase {
+    const char* name;
+    std::string home;     // the home folder's name below the scratch folder, as bytes on disk
+    std::string prefix;   // the prefix folder's name in that home
+    std::string saved;    // the home's name as Wine saves it in a string value, read as UTF-8 by Wine
+};
+
+class WineWiredCheckTest : public WineTest, public ::testing::WithParamInterface<WiredCheckCase>
+{
+};
+
+// Wine reads the Unix names it is given as UTF-8 and writes one U+FFFD for each sequence it cannot read, so the
+// values it saved for a folder in other bytes name that folder only in that form.
+TEST_P(WineWiredCheckTest, AWiredPrefixLooksWiredWhateverItsFoldersAreNamed)
+{
+    const fs::path home_dir = home() / GetParam().home;
+    const fs::path pfx = home_dir / GetParam().prefix;
+    const fs::path modules = home_dir / "m";
+    const fs::path contract = home_dir / "orv_comms.json";
+    const fs::path service = home_dir / "o";
+    std::string saved_home = "Z:";
+    for (const fs::path& part : home())
+        if (part != "/")
+            saved_home += "\\\\" + part.string();
+    saved_home += "\\\\" + GetParam().saved;
+    write(pfx / "user.reg",
+          HEADER + NPCLIENT_HEADER + "\"Path\"=\"" + saved_home + "\\\\m\\\\\"\n"
+              + "[Environment]\n\"ORV_COMMS_FILE\"=\"" + saved_home + "\\\\orv_comms.json\"\n"
+              + "[Software\\\\Classes\\\\orveleyetracker]\n@=\"URL:Orvel Eye Zevarez Protocol\"\n\"URL Protocol\"=\"\"\n"
+              + "[Software\\\\Classes\\\\orveleyetracker\\\\shell\\\\open\\\\command]\n"
+              + "@=\"\\\"C:\\\\windows\\\\system32\\\\winebrowser.exe\\\" \\\"%1\\\"\"\n");
+    write(pfx / "system.reg", HEADER + "[System\\\\CurrentControlSet\\\\Services\\\\OrvelOpenTrackBridge] 1\n"
+                                  + "\"ImagePath\"=\"\\\"" + saved_home + "\\\\o\\\\opentrack.exe\\\" --bridge-service\"\n"
+                                  + "\"Type\"=dword:00000010\n\"Start\"=dword:00000002\n");
+
+    EXPECT_TRUE(wpm::_user_reg_likely_contains_orvel_configuration(pfx, modules, contract));
+    EXPECT_FALSE(wpm::_user_reg_likely_contains_orvel_configuration(pfx, home_dir / "n", contract));
+    EXPECT_EQ(wpm::_classify_npclient_path_from_user_reg(wpm::_read_npclient_path_from_user_reg(pfx), home_dir / "x",
+                                                         modules),
+              NPClientInterfaceMode::COMPATIBILITY);
+    EXPECT_FALSE(wpm::_classify_npclient_path_from_user_reg(wpm::_read_npclient_path_from_user_reg(pfx),
+                                                            home_dir / "x", home_dir / "n"));
+    EXPECT_TRUE(wpm::_system_reg_likely_contains_bridge_service_registration(pfx, service,
+                                                                            NPClientInterfaceMode::COMPATIBILITY));
+    EXPECT_FALSE(wpm::_system_reg_likely_contains_bridge_service_registration(pfx, home_dir / "p",
+                                                                             NPClientInterfaceMode::COMPATIBILITY));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, WineWiredCheckTest, ::testing::Values(
+    WiredCheckCase{"Ascii", "jose", "pfx", "jose"},
+    WiredCheckCase{"Utf8Home", "jos\xc3\xa9", "pfx", "jos\\xe9"},
+    WiredCheckCase{"Latin1Home", "jos\xe9", "pfx", "jos\\xfffd"},
+    // Wine takes a lead byte with the continuation bytes that still fit it as one sequence; a byte that cannot
+    // lead is one of its own.
+    WiredCheckCase{"Latin1HomeLeadThenContinuation", "\xe9\xa9t\xa9", "pfx", "\\xfffdt\\xfffd"},
+    WiredCheckCase{"Latin1HomeBeforeAHexDigit", "jos\xe9" "a", "pfx", "jos\\xfffda"},
+    WiredCheckCase{"Latin1PrefixName", "jose", "caf\xe9", "jose"}),
+    [](const auto& info) { return std::string(info.param.name); });

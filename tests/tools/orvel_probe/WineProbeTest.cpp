@@ -313,3 +313,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineProbeUsageTest, ::testing::Values(
     WineUsageCase{"RunnersStrayWord", {"wine", "runners", "extra"}},
     WineUsageCase{"RunnersPrune", {"wine", "runners", "--prune"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct DiscoverFolderCase {
+    const char* name;
+    std::string home;     // below the scratch folder, as bytes on disk
+    std::string prefix;   // in that home
+    std::string shown;    // home and prefix as printed: U+FFFD for each sequence that is not UTF-8
+};
+
+class WineDiscoverFolderTest : public ::testing::TestWithParam<DiscoverFolderCase>
+{
+protected:
+    orvel_test::ScratchFolder _scratch;
+};
+
+}   // namespace
+
+// Every prefix is printed, its names as the install-scope manifest keeps them, and the call ends with 0.
+TEST_P(WineDiscoverFolderTest, EveryPrefixIsPrinted)
+{
+    const fs::path home = _scratch.path() / GetParam().home;
+    const fs::path pfx = home / GetParam().prefix;
+    fs::create_directories(pfx / "drive_c");
+    std::ofstream(pfx / "user.reg") << "WINE REGISTRY Version 2\n";
+    fs::create_directories(home / "bin");
+    orvel_test::ChildOptions options;
+    options.environment["HOME"] = home.string();
+    options.environment["PATH"] = (home / "bin").string();
+    options.environment["WINEPREFIX"] = pfx.string();
+    options.environment["CX_BOTTLE_PATH"] = std::nullopt;
+    options.environment["CORE_INSTALL_ROOT_PATH"] = std::nullopt;
+    options.timeout = std::chrono::seconds(30);
+    const auto result = orvel_test::run_child(ORVEL_PROBE_PATH, {"wine", "discover"}, options);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const std::string shown = (_scratch.path() / GetParam().shown).string();
+    EXPECT_EQ(orvel_json::parse(result.out),
+              orvel_json::Value::array({orvel_json::Value({{"source", "vanilla-wine"}, {"pfx_path", shown},
+                                                           {"display_name", shown}, {"appid", nullptr},
+                                                           {"proton_or_wine_binary", nullptr}})}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, WineDiscoverFolderTest, ::testing::Values(
+    DiscoverFolderCase{"Ascii", "jose", "pfx", "jose/pfx"},
+    DiscoverFolderCase{"Utf8Home", "jos\xc3\xa9", "pfx", "jos\xc3\xa9/pfx"},
+    DiscoverFolderCase{"Latin1Home", "jos\xe9", "pfx", "jos\xef\xbf\xbd/pfx"},
+    DiscoverFolderCase{"Latin1PrefixName", "jose", "caf\xe9", "jose/caf\xef\xbf\xbd"}),
+    [](const auto& info) { return std::string(info.param.name); });
