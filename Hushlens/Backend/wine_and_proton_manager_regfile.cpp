@@ -259,6 +259,58 @@ std::vector<std::string> _wine_escaped_forms(std::string_view text)
     return {at_the_end, body};
 }
 
+// How many bytes Wine takes as one unreadable sequence at `at`: a lead byte with the continuation bytes that still
+// fit it, or one byte that cannot lead. Wine reads its argument with the terminating NUL, so a sequence cut short
+// by the end takes the rest of the text.
+std::size_t _wine_unreadable_sequence_length(std::string_view bytes, std::size_t at)
+{
+    const unsigned char lead = static_cast<unsigned char>(bytes[at]);
+    const int following = lead >= 0xf5 ? 0 : lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc2 ? 1 : 0;
+    if (at + following > bytes.size())
+        return bytes.size() - at;
+    char32_t value = lead & (0x7f >> (following + (following > 0 ? 1 : 0)));
+    std::size_t length = 1;
+    for (int left = following; left > 0 && at + length < bytes.size(); --left) {
+        const unsigned char bits = static_cast<unsigned char>(bytes[at + length]) ^ 0x80;
+        if (bits >= 0x40)
+            break;
+        value = (value << 6) | bits;
+        if (left == 2 && value >= (0x110000 >> 6))
+            break;
+        ++length;
+        if ((left == 3 && value < 0x10)
+            || (left == 2 && (value < 0x20 || (value >= (0xd800 >> 6) && value <= (0xdfff >> 6)))))
+            break;
+    }
+    return length;
+}
+
+// The text Wine makes of a Unix path it is given (under a UTF-8 locale): one U+FFFD for each sequence that is not
+// UTF-8. Wine finds the folder again from that text by comparing the names in its parent read the same way.
+std::string _wine_text_of_unix_path(std::string_view bytes)
+{
+    if (py_text::is_valid_utf8(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + 8);
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const auto code_point = py_text::next_code_point(bytes, at)) {
+            out.append(bytes.substr(at, code_point->length));
+            at += code_point->length;
+        } else {
+            _append_utf8(out, REPLACEMENT_CHARACTER);
+            at += _wine_unreadable_sequence_length(bytes, at);
+        }
+    }
+    return out;
+}
+
+// A host path in the Z: form that Wine saved for it.
+std::string _saved_z_drive_form(const fs::path& host_path)
+{
+    return _wine_text_of_unix_path(_host_path_to_wine_z_drive(host_path));
+}
+
 char _lower_ascii(char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
@@ -413,7 +465,7 @@ bool _system_reg_text_likely_contains_bridge_service_registration(const std::str
         if (!_contains_user_reg_marker(lowered, marker))
             return false;
     }
-    const std::string executable = _lower(_host_path_to_wine_z_drive(service_opentrack_dir / "opentrack.exe"));
+    const std::string executable = _lower(_saved_z_drive_form(service_opentrack_dir / "opentrack.exe"));
     return _contains_user_reg_marker(lowered, executable)
         && _contains_user_reg_marker(lowered, _bridge_service_argument_for_mode(npclient_mode));
 }
@@ -442,7 +494,7 @@ std::string _normalize_npclient_registry_path(const std::string& value)
 bool _path_matches_npclient_modules_dir(const std::string& registry_value, const fs::path& modules_dir)
 {
     return _normalize_npclient_registry_path(registry_value)
-        == _normalize_npclient_registry_path(_host_path_to_wine_z_drive(modules_dir));
+        == _normalize_npclient_registry_path(_saved_z_drive_form(modules_dir));
 }
 
 std::optional<NPClientInterfaceMode> _classify_npclient_path_from_user_reg(
@@ -478,8 +530,8 @@ bool _user_reg_text_likely_contains_orvel_configuration(const std::string& text,
         if (!_contains_user_reg_marker(lowered, marker))
             return false;
     }
-    return _contains_user_reg_marker(lowered, _lower(_host_path_to_wine_z_drive(expected_npclient_modules_dir)))
-        && _contains_user_reg_marker(lowered, _lower(_host_path_to_wine_z_drive(sdk_contract_path)));
+    return _contains_user_reg_marker(lowered, _lower(_saved_z_drive_form(expected_npclient_modules_dir)))
+        && _contains_user_reg_marker(lowered, _lower(_saved_z_drive_form(sdk_contract_path)));
 }
 
 bool _user_reg_likely_contains_orvel_configuration(const fs::path& pfx_path,

@@ -10,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <utf8.h>
+
 #include "Common/Utils/Json.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
@@ -40,14 +43,18 @@ Value _optional_path(const std::optional<std::filesystem::path>& path)
     return path ? Value(path->string()) : Value(nullptr);
 }
 
+// As the install-scope manifest keeps a prefix: its path and names in other bytes than UTF-8 with U+FFFD, a runner
+// path in other bytes not at all (replaced, it would name no program).
 Value _candidate(const wpm::WinePrefixCandidate& candidate)
 {
     Value out = Value::object();
     out["source"] = candidate.source;
-    out["pfx_path"] = candidate.pfx_path.string();
-    out["display_name"] = candidate.display_name;
-    out["appid"] = candidate.appid ? Value(*candidate.appid) : Value(nullptr);
-    out["proton_or_wine_binary"] = _optional_path(candidate.proton_or_wine_binary);
+    out["pfx_path"] = utf8::replace_invalid(candidate.pfx_path.string());
+    out["display_name"] = utf8::replace_invalid(candidate.display_name);
+    out["appid"] = candidate.appid ? Value(utf8::replace_invalid(*candidate.appid)) : Value(nullptr);
+    const auto& runner = candidate.proton_or_wine_binary;
+    out["proton_or_wine_binary"] =
+        _optional_path(runner && py_text::is_valid_utf8(runner->string()) ? runner : std::nullopt);
     return out;
 }
 
