@@ -1673,6 +1673,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerHeldProcessTest, ::testing::Value
     HeldProcessCase{"NoHoldPhoneGone", 0.0, std::nullopt, SilenceFrom::LastResult}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A pass woken a little late, by less than a period, may have come out of a short hold of the whole process, and the
+// result path with it: what the phone sent during the hold is still to be read, so a silence that crossed the window
+// only while the pass was held is judged a pass later. A phone truly gone is still said, at most a period later, also
+// when every pass wakes a little late.
+struct LateJudgeCase {
+    const char* name;
+    double hold_sec;          // how late the first pass due past 0.85 s of silence wakes; 0: no hold
+    double every_late_sec;    // how late every pass wakes (a busy machine)
+    bool phone_gone;          // no result comes after the wake
+    double said_by_silence;   // the longest silence the false report may come at
+};
+class TrackingManagerLateJudgeTest : public TrackingManagerTest,
+                                     public ::testing::WithParamInterface<LateJudgeCase> {};
+
+TEST_P(TrackingManagerLateJudgeTest, APassWokenALittleLateLetsTheHeldResultsInFirst)
+{
+    const double period = NETWORK_TRACKER_KEEP_ALIVE_PERIOD_IN_SECONDS;
+    std::optional<double> reported_lost_at;
+    auto& m = make_phone_whose_passes_the_test_runs(reported_lost_at);   // the last pass ended at 10.0
+    now = 10.1;
+    const double last_result_at = now;
+    phones::SimulatedPhones::pump_results(PHONE, 1);
+
+    double last_pass_end = 10.0;
+    bool woke = false;
+    while (now - last_result_at < 3.0) {
+        const double due = last_pass_end + period;
+        const bool held = GetParam().hold_sec > 0 && !woke && due - last_result_at > 0.85;
+        now = due + GetParam().every_late_sec + (held ? GetParam().hold_sec : 0.0);
+        if (woke && !GetParam().phone_gone)
+            phones::SimulatedPhones::pump_results(PHONE, 1);
+        m._keep_network_tracker_connection_alive_pass(now);
+        if (held && !GetParam().phone_gone)   // held in the link until after the wake's pass
+            phones::SimulatedPhones::pump_results(PHONE, 3);
+        woke = woke || held || GetParam().hold_sec == 0;
+        last_pass_end = now;
+    }
+
+    EXPECT_EQ(log.count_containing("; starting a fresh window"), 0u);
+    if (!GetParam().phone_gone) {
+        EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true}));
+        EXPECT_TRUE(m.is_network_tracker_receiving_tracking_events());
+        return;
+    }
+    EXPECT_EQ(connections_snapshot(), (std::vector<bool>{true, false}));
+    ASSERT_TRUE(reported_lost_at);
+    EXPECT_GT(*reported_lost_at - last_result_at, NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS);
+    EXPECT_LE(*reported_lost_at - last_result_at, GetParam().said_by_silence + 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingManagerLateJudgeTest, ::testing::Values(
+    LateJudgeCase{"HeldAcrossTheWindowsEnd", 0.15, 0.0, false, 0.0},
+    LateJudgeCase{"HeldUntilJustAfterTheWindowsEnd", 0.101, 0.0, false, 0.0},
+    LateJudgeCase{"HeldAcrossTheWindowsEndOnABusyMachine", 0.15, 0.01, false, 0.0},
+    LateJudgeCase{"GoneOnTime", 0.0, 0.0, true, 1.0 + 0.2},
+    LateJudgeCase{"GoneAfterAHoldAcrossTheWindowsEnd", 0.15, 0.0, true, 1.05 + 0.2},   // the wake, then a period
+    LateJudgeCase{"GoneOnABusyMachine", 0.0, 0.01, true, 1.0 + 2 * (0.2 + 0.01)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A silence the keep-alive had watched fill the window before the process was held is said at the wake.
 TEST_F(TrackingManagerTest, ALatePassSaysASilenceThatFilledTheWindowBeforeTheHold)
 {
