@@ -8,6 +8,7 @@
 #include <exception>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <corvane/oculith_utils/closeness.h>
 
@@ -25,6 +26,10 @@ namespace {
 
 // Taken once, when the program loads; every manager's last remote result starts here.
 const std::chrono::steady_clock::time_point PROGRAM_START = std::chrono::steady_clock::now();
+
+// A keep-alive pass that wakes this little past its due time ran on time; a later one may have come out of a short
+// hold of the whole process. Kept small: a pass late for another reason (a busy machine) only puts a drop off a pass.
+constexpr double KEEP_ALIVE_ON_TIME_MARGIN_SEC = 0.002;
 
 int _main_tracking_screen_idx(const ScreenInfos& screens)
 {
@@ -917,6 +922,7 @@ bool TrackingManager::_start_network_tracker_keep_connection_alive_thread_no_loc
     _keep_alive_end = std::make_shared<KeepAliveEnd>();
     _keep_alive_last_pass_end_sec = _clock();   // the first pause begins now
     _keep_alive_drop_window_start_sec.reset();
+    _keep_alive_judgement_put_off = false;
     try {
         _network_tracker_keep_connection_thread =
             std::jthread([this, end = _keep_alive_end](std::stop_token stop_token) {
@@ -1008,24 +1014,35 @@ void TrackingManager::_exec_keep_network_tracker_connection_alive(std::stop_toke
 }
 
 // How long the phone has been silent, as this pass may count it. A pass is due one period after the last one ended;
-// one that comes more than a period late was held with the whole process (stopped, swapped out, starved of the CPU),
-// and so was the result path: what the phone sent meanwhile is still to be read. When the silence crossed the window
-// only while the pass was held, it starts a fresh window at its wake instead. A suspend needs nothing here: the
+// one that comes late may have been held with the whole process (stopped, swapped out, starved of the CPU), and so
+// was the result path: what the phone sent meanwhile is still to be read. When the silence crossed the window only
+// while the pass was held, a pass more than a period late starts a fresh window at its wake, and one a little late
+// leaves the judgement to the next pass, which makes it whatever its own lateness. A suspend needs nothing here: the
 // manager's clock stops with it.
 double TrackingManager::_silence_to_judge_sec(double now_sec)
 {
     double silent_since = _network_tracker_last_tracking_event_timestamp;
     if (_keep_alive_drop_window_start_sec)
         silent_since = std::max(silent_since, *_keep_alive_drop_window_start_sec);
+    const bool judgement_put_off = std::exchange(_keep_alive_judgement_put_off, false);
     if (!_keep_alive_last_pass_end_sec)
         return now_sec - silent_since;
     const double due_sec = *_keep_alive_last_pass_end_sec + _keep_alive_period_sec;
-    if (now_sec - due_sec <= _keep_alive_period_sec
+    const double late_sec = now_sec - due_sec;
+    if (late_sec <= KEEP_ALIVE_ON_TIME_MARGIN_SEC
         || now_sec - silent_since <= NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS
         || due_sec - silent_since > NETWORK_TRACKER_CONNECTION_DROP_TIMEOUT_IN_SECONDS)
         return now_sec - silent_since;
+    if (late_sec <= _keep_alive_period_sec) {
+        if (judgement_put_off)   // a busy machine wakes every pass a little late: a drop waits one pass, no more
+            return now_sec - silent_since;
+        _keep_alive_judgement_put_off = true;
+        Logger::logd("TrackingManager: the keep-alive pass came " + py_text::fixed_text(late_sec, 3)
+                     + "s late; judging the silence a pass later");
+        return 0.0;
+    }
     _keep_alive_drop_window_start_sec = now_sec;
-    Logger::logd("TrackingManager: the keep-alive pass came " + py_text::fixed_text(now_sec - due_sec, 1)
+    Logger::logd("TrackingManager: the keep-alive pass came " + py_text::fixed_text(late_sec, 1)
                  + "s late; starting a fresh window");
     return 0.0;
 }

@@ -219,9 +219,11 @@ private:
 
     RepeatedErrorLog _keep_alive_error_log;
     // The passes' own (the keep-alive thread's, or a test's that runs them itself): where the last one ended, its
-    // link work included, and the earliest start of a silence the drop test may count.
+    // link work included, the earliest start of a silence the drop test may count, and whether the last pass left
+    // its judgement to this one.
     std::optional<double> _keep_alive_last_pass_end_sec;
     std::optional<double> _keep_alive_drop_window_start_sec;
+    bool _keep_alive_judgement_put_off = false;
 
     // The engine's results under way to the callback, and whether new ones may go: shut by stop(), opened again
     // by the next engine tracker. Never held during a delivery.
