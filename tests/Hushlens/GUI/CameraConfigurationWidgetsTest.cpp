@@ -257,6 +257,45 @@ TEST_F(CameraWidgetsFixture, AStoredCameraThatIsNotConnectedIsListedUnavailableA
     EXPECT_TRUE(set->currentCameraIsReadyForTracking());
 }
 
+// The list shows the name a camera reports now; the stored camera reads back under its stored name until the user
+// picks another one.
+struct StoredNameCase {
+    const char* name;
+    std::string stored_name;
+    std::vector<int> picks;
+    QString shown;
+    std::string read_back;
+};
+
+void PrintTo(const StoredNameCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CameraWidgetsStoredNameTest : public CameraWidgetsFixture,
+                                    public ::testing::WithParamInterface<StoredNameCase> {};
+
+TEST_P(CameraWidgetsStoredNameTest, ReadsBackTheStoredNameOfTheStoredCamera)
+{
+    set->updateCamerasList({CAM_A, CAM_B});
+    const DeviceConfig device = stored("SYN-A", GetParam().stored_name, "1280x720@30");
+    set->updateWithUserSettings(device);
+    for (int pick : GetParam().picks)
+        pick_camera(pick);
+    EXPECT_EQ(current_camera(), GetParam().shown);
+    EXPECT_EQ(set->getCurrentCameraDeviceConfig().friendly_name(), GetParam().read_back);
+    if (GetParam().read_back == GetParam().stored_name)
+        EXPECT_EQ(set->getCurrentCameraDeviceConfig(), device);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraWidgetsStoredNameTest, ::testing::Values(
+    StoredNameCase{"AsListed", "Cam A", {}, "Cam A", "Cam A"},
+    StoredNameCase{"NoneStored", "", {}, "Cam A", ""},
+    StoredNameCase{"StoredUnderAnotherName", "Desk Cam", {}, "Cam A", "Desk Cam"},
+    StoredNameCase{"AnotherCameraPicked", "Desk Cam", {1}, "Cam B", "Cam B"},
+    StoredNameCase{"PickedBackToTheStoredCamera", "Desk Cam", {1, 0}, "Cam A", "Desk Cam"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(CameraWidgetsFixture, UnpluggingTheSelectedCameraMovesToTheLastEntryWithoutTheStoredFormat)
 {
     set->updateCamerasList({CAM_B, CAM_A});

@@ -767,6 +767,44 @@ TEST_F(SettingsDialogTest, ANewCameraListRecomputesTheMarkers)
     EXPECT_TRUE(dialog->_buttons->_save_button->isEnabled());
 }
 
+// The stored camera as the camera list names it now: a stored name that differs is nothing the user changed.
+struct ListedCameraNameCase {
+    const char* name;
+    std::string stored_name;
+    std::string listed_name;
+};
+
+class SettingsDialogListedCameraNameTest : public SettingsDialogTest,
+                                           public ::testing::WithParamInterface<ListedCameraNameCase> {};
+
+TEST_P(SettingsDialogListedCameraNameTest, ShowsNoUnsavedChangeBeforeOrAfterDiscard)
+{
+    const auto dialog = make_filled_dialog();
+    const CameraSettingsConfig camera = _camera();
+    const CameraSettingsConfig stored_camera = camera.with_device(DeviceConfig(
+        camera.device().unique_id(), GetParam().stored_name, camera.device().exclusive_control(),
+        camera.device().format(), camera.device().mirror(), camera.device().ios_device_connection_mode(),
+        camera.device().ios_device_manual_ip()));
+    const SettingsConfig stored =
+        _complete().with_tracker_settings(_complete().tracker_settings()->with_camera_settings(stored_camera));
+    dialog->updateWithUserSettings(stored);
+    dialog->updateCamerasList({CameraDescription("cam-1", GetParam().listed_name, {"640x480@30", "1280x720@30"})});
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+
+    dialog->_buttons->_discard_button->click();
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    EXPECT_FALSE(dialog->_buttons->_save_button->isEnabled());
+    EXPECT_TRUE(saved.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsDialogListedCameraNameTest, ::testing::Values(
+    ListedCameraNameCase{"AsStored", "Desk camera", "Desk camera"},
+    ListedCameraNameCase{"NoNameStored", "", "Desk camera"},
+    ListedCameraNameCase{"RenamedSinceStored", "Desk camera", "USB Desk Camera: Video"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsDialogTest, NoQuestionForAnotherTabsChange)
 {
     const auto dialog = make_filled_dialog();
