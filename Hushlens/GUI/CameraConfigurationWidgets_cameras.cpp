@@ -90,7 +90,11 @@ bool CameraConfigurationWidgets::currentCameraIsReadyForTracking()
 DeviceConfig CameraConfigurationWidgets::getCurrentCameraDeviceConfig() const
 {
     const CameraSelection selection = _selectedCamera();
-    return DeviceConfig(selection.unique_id, selection.friendly_name, _camera_access_mode->selectedId() == 0,
+    // The list names a camera as it reports itself now; the stored camera keeps the name it was stored under, so a
+    // renamed camera, or one stored without a name, is no change of the user's.
+    const bool stored_camera = !selection.unique_id.empty() && selection.unique_id == _device.unique_id();
+    return DeviceConfig(selection.unique_id, stored_camera ? _device.friendly_name() : selection.friendly_name,
+                        _camera_access_mode->selectedId() == 0,
                         _selectedVideoFormat(), _mirror_video_toggle->isChecked(), _selectedConnectionMode(),
                         _ip_edit_widget->getIPAddress().toStdString());
 }
