@@ -4,13 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
+#include <string>
 
 #include "Common/GUI/StyledTextEdit.h"
 #include "Hushlens/GUI/TagsSetWidget.h"
@@ -424,5 +429,97 @@ TEST(ProfileUploadPreviewDialogTest, OverAWindowItCentresOnThatWindowEveryTimeIt
     QTest::qWait(10);
     EXPECT_LE((dialog->frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 2);
 }
+
+// ---- in a tile: a tiling window manager gives the window less room than the preview -----------------------------
+
+struct PreviewTileCase {
+    const char* name;
+    QSize size;
+    bool scrolls;   // whether the preview needs a scroll bar there
+};
+
+class PublishPreviewTileTest : public ::testing::TestWithParam<PreviewTileCase>
+{
+};
+
+QRect in_window(const QWidget* widget, const QWidget* window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+std::string spans(const QRect& rect)
+{
+    return std::to_string(rect.left()) + ".." + std::to_string(rect.right()) + " x " + std::to_string(rect.top())
+           + ".." + std::to_string(rect.bottom());
+}
+
+QScrollArea* scroll_area_around(QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent))
+            return area;
+    }
+    return nullptr;
+}
+
+TEST_P(PublishPreviewTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLiesOverAnother)
+{
+    const auto dialog = tagged_dialog();
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QTest::qWait(10);
+    auto* frame = dialog->findChild<QFrame*>("MainFrame");
+    const int own_frame_width = frame->width();
+    const std::vector<QWidget*> controls{dialog->_edit_button,     dialog->_thumbnail_path_edit,
+                                         dialog->_thumbnail_browse_button, dialog->_thumbnail_clear_button,
+                                         dialog->_change_note_edit, dialog->_cancel_button,
+                                         dialog->_confirm_button};
+    std::vector<QSize> own_sizes;
+    for (const QWidget* control : controls)
+        own_sizes.push_back(control->size());
+    const QSize size = GetParam().size.isValid() ? GetParam().size : dialog->size();
+    // As the window manager does it: the window's minimum is not asked.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        dialog->windowHandle(), QRect(dialog->windowHandle()->position(), size));
+    dialog->layout()->activate();
+    ASSERT_EQ(dialog->size(), size);
+    const QRect window = dialog->rect();
+
+    EXPECT_EQ(frame->width(), own_frame_width) << "the preview keeps its width";
+    QScrollArea* area = scroll_area_around(frame);
+    const bool scrolled = area != nullptr
+                          && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scrolled, GetParam().scrolls);
+    if (area != nullptr) {
+        for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            if (bar->isVisible())
+                EXPECT_TRUE(window.contains(in_window(bar, dialog.get()))) << "a bar at " << spans(in_window(bar, dialog.get()));
+        }
+    }
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = controls[i];
+        const std::string name = control->objectName().toStdString() + " " + std::to_string(i);
+        EXPECT_EQ(control->size(), own_sizes[i]) << name << " is squeezed";
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(in_window(control, frame).intersects(in_window(controls[j], frame)))
+                << name << " lies over control " << j;
+        if (area != nullptr)
+            area->ensureWidgetVisible(control, 0, 0);
+        const QRect shown = in_window(control, dialog.get());
+        const QRect view = area != nullptr ? in_window(area->viewport(), dialog.get()) : window;
+        EXPECT_TRUE(window.contains(shown) && view.contains(shown)) << name << " stays at " << spans(shown);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, PublishPreviewTileTest, ::testing::Values(
+    PreviewTileCase{"QuarterOf1920", QSize(480, 1060), true},
+    PreviewTileCase{"ThirdOf1920", QSize(640, 1060), true},
+    PreviewTileCase{"HalfOf1366", QSize(683, 748), true},
+    PreviewTileCase{"QuarterOf1366", QSize(683, 374), true},
+    PreviewTileCase{"FullHeightOf1366", QSize(1366, 350), true},
+    PreviewTileCase{"HalfOf1920", QSize(960, 1060), false},
+    PreviewTileCase{"OwnSize", QSize(), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
