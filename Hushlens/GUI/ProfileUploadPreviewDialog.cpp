@@ -1,12 +1,15 @@
 #include "Hushlens/GUI/ProfileUploadPreviewDialog.h"
 
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLayoutItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSvgWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -80,6 +83,43 @@ bool _accepted_thumbnail_extension(const QString& path)
     const QString extension = name.mid(dot).toLower();
     return extension == ".jpg" || extension == ".jpeg" || extension == ".png" || extension == ".gif";
 }
+
+// Asks for what its content asks of a layout, so the dialog sizes itself as without it; a window manager that tiles
+// the dialog smaller than that gets scroll bars instead of a cut or squeezed preview.
+class ContentSizedScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        if (widget() == nullptr)
+            return QScrollArea::sizeHint();
+        // As a layout holding the content would: its wrapped labels take the height they need at the hinted width.
+        const QWidgetItem content(widget());
+        QSize hint = content.sizeHint();
+        if (content.hasHeightForWidth())
+            hint.setHeight(content.heightForWidth(hint.width()));
+        return _withFrame(hint);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return widget() != nullptr ? _withFrame(QWidgetItem(widget()).minimumSize()) : QScrollArea::minimumSizeHint();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The content's layout changed, and with it what this asks: the dialog's layout is to ask again.
+        if (watched == widget() && event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(watched, event);
+    }
+
+private:
+    QSize _withFrame(const QSize& size) const { return size + QSize(2 * frameWidth(), 2 * frameWidth()); }
+};
 
 }   // namespace
 
@@ -244,10 +284,16 @@ ProfileUploadPreviewDialog::ProfileUploadPreviewDialog(const InGameCameraProfile
     auto* main_frame = new QFrame(this);
     main_frame->setObjectName("MainFrame");
     main_frame->setLayout(content_layout);
+    auto* scroll_area = new ContentSizedScrollArea(this);
+    scroll_area->setFrameShape(QFrame::NoFrame);
+    scroll_area->setFocusPolicy(Qt::NoFocus);   // the tab chain stays the preview's own
+    scroll_area->setWidgetResizable(true);
+    scroll_area->setWidget(main_frame);
+    main_frame->setAutoFillBackground(false);   // the sheet rounds its corners; a fill would square them
     auto* root_layout = new QVBoxLayout();
     root_layout->setContentsMargins(0, 0, 0, 0);
     root_layout->setSpacing(0);
-    root_layout->addWidget(main_frame);
+    root_layout->addWidget(scroll_area);
     setLayout(root_layout);
 
     _update_confirm_state();

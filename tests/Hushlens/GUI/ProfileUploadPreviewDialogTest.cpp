@@ -453,6 +453,16 @@ std::string spans(const QRect& rect)
            + ".." + std::to_string(rect.bottom());
 }
 
+// Where the user scrolls a control to: all of it in view, or as much as the view holds.
+void scroll_into_view(QScrollArea* area, const QWidget* control)
+{
+    const QRect target(control->mapTo(area->widget(), QPoint(0, 0)),
+                       control->size().boundedTo(area->viewport()->size()));
+    // The far edge as Qt counts it: the first point past the control.
+    area->ensureVisible(target.left() + target.width(), target.top() + target.height(), 0, 0);
+    area->ensureVisible(target.left(), target.top(), 0, 0);
+}
+
 QScrollArea* scroll_area_around(QWidget* widget)
 {
     for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
@@ -482,6 +492,7 @@ TEST_P(PublishPreviewTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLies
     QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
         dialog->windowHandle(), QRect(dialog->windowHandle()->position(), size));
     dialog->layout()->activate();
+    QCoreApplication::processEvents();   // the bars follow their ranges a turn later
     ASSERT_EQ(dialog->size(), size);
     const QRect window = dialog->rect();
 
@@ -505,10 +516,11 @@ TEST_P(PublishPreviewTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLies
             EXPECT_FALSE(in_window(control, frame).intersects(in_window(controls[j], frame)))
                 << name << " lies over control " << j;
         if (area != nullptr)
-            area->ensureWidgetVisible(control, 0, 0);
+            scroll_into_view(area, control);
         const QRect shown = in_window(control, dialog.get());
-        const QRect view = area != nullptr ? in_window(area->viewport(), dialog.get()) : window;
-        EXPECT_TRUE(window.contains(shown) && view.contains(shown)) << name << " stays at " << spans(shown);
+        const QRect view = area != nullptr ? in_window(area->viewport(), dialog.get()) & window : window;
+        EXPECT_EQ((shown & view).size(), shown.size().boundedTo(view.size()))
+            << name << " stays at " << spans(shown) << ", seen through " << spans(view);
     }
 }
 
