@@ -374,8 +374,48 @@ TEST_F(CameraWidgetsFixture, StoredUsbShowsTheFirstChoiceWithoutAnnouncingIt)
     EXPECT_EQ(modified.count(), 0);
     EXPECT_EQ(set->_network_connection_mode->combo->currentIndex(), 0);
     EXPECT_EQ(set->_network_connection_mode->label_choice->text(), "Personal Hotspot");
-    EXPECT_EQ(set->getCurrentCameraDeviceConfig().ios_device_connection_mode(), NetworkConnectionMode::Hotspot);
+    EXPECT_EQ(set->getCurrentCameraDeviceConfig(), stored("SYN-A", "Cam A", "640x480@30", true, NetworkConnectionMode::USB));
 }
+
+// A stored mode the selector does not offer reads back as stored until the user picks a mode.
+struct UnofferedModeCase {
+    const char* name;
+    DeviceConfig device;
+    std::vector<NetworkConnectionMode> picks;
+    NetworkConnectionMode read_back;
+};
+
+void PrintTo(const UnofferedModeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CameraWidgetsUnofferedModeTest : public CameraWidgetsFixture,
+                                       public ::testing::WithParamInterface<UnofferedModeCase> {};
+
+TEST_P(CameraWidgetsUnofferedModeTest, ReadsBackTheStoredModeUntilTheUserPicksOne)
+{
+    set->updateCamerasList({CAM_A, PHONE_APP});
+    set->updateWithUserSettings(GetParam().device);
+    for (NetworkConnectionMode pick : GetParam().picks)
+        pick_mode(pick);
+    EXPECT_EQ(set->getCurrentCameraDeviceConfig().ios_device_connection_mode(), GetParam().read_back);
+    if (GetParam().picks.empty()) {
+        EXPECT_EQ(set->getCurrentCameraDeviceConfig(), GetParam().device);
+        // Nothing to save: the phone app's preview offers the preview itself.
+        EXPECT_EQ(button_text(), "Preview Video");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CameraWidgetsUnofferedModeTest, ::testing::Values(
+    UnofferedModeCase{"Webcam", stored("SYN-A", "Cam A", "640x480@30", true, NetworkConnectionMode::USB), {},
+                      NetworkConnectionMode::USB},
+    UnofferedModeCase{"PhoneApp", stored_phone(NetworkConnectionMode::USB), {}, NetworkConnectionMode::USB},
+    UnofferedModeCase{"AnotherModePicked", stored_phone(NetworkConnectionMode::USB), {NetworkConnectionMode::Manual},
+                      NetworkConnectionMode::Manual},
+    UnofferedModeCase{"PickedBackToTheFirstChoice", stored_phone(NetworkConnectionMode::USB),
+                      {NetworkConnectionMode::Manual, NetworkConnectionMode::Hotspot}, NetworkConnectionMode::Hotspot}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CameraWidgetsFixture, AppliedSettingsThatChangeAWidgetAnnounceIt)
 {

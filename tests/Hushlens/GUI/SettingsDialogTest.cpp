@@ -805,6 +805,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingsDialogListedCameraNameTest, ::testing::V
     ListedCameraNameCase{"RenamedSinceStored", "Desk camera", "USB Desk Camera: Video"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Values the tracker page has no control for, as an older version or a hand-edited file leaves them: nothing the
+// user changed, so they stay as stored until the user picks another.
+struct UnofferedTrackerValueCase {
+    const char* name;
+    std::string unique_id;
+    std::string friendly_name;
+    double camera_tilt;
+    NetworkConnectionMode mode;
+};
+
+void PrintTo(const UnofferedTrackerValueCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SettingsDialogUnofferedTrackerValueTest : public SettingsDialogTest,
+                                                public ::testing::WithParamInterface<UnofferedTrackerValueCase> {};
+
+TEST_P(SettingsDialogUnofferedTrackerValueTest, ShowsNoUnsavedChangeAndKeepsTheStoredValue)
+{
+    const auto dialog = make_filled_dialog();
+    const CameraSettingsConfig camera = _camera();
+    const CameraSettingsConfig stored_camera(
+        DeviceConfig(GetParam().unique_id, GetParam().friendly_name, camera.device().exclusive_control(),
+                     camera.device().format(), camera.device().mirror(), GetParam().mode,
+                     camera.device().ios_device_manual_ip()),
+        camera.main_screen_uid(), GetParam().camera_tilt, camera.camera_position());
+    const SettingsConfig stored =
+        _complete().with_tracker_settings(_complete().tracker_settings()->with_camera_settings(stored_camera));
+    dialog->updateCamerasList({CameraDescription("cam-1", "Desk camera", {"640x480@30", "1280x720@30"}),
+                               CameraDescription(IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, {})});
+    dialog->updateWithUserSettings(stored);
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    EXPECT_EQ(dialog->getUserSettingsConfig().tracker_settings(), stored.tracker_settings());
+
+    dialog->_buttons->_discard_button->click();
+    EXPECT_EQ(dialog->_tab_section->_tracker_tab_button->text(), "Zevarez");
+    EXPECT_FALSE(dialog->settingsChangedAndUnsaved());
+    EXPECT_FALSE(dialog->_buttons->_save_button->isEnabled());
+    EXPECT_TRUE(saved.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SettingsDialogUnofferedTrackerValueTest, ::testing::Values(
+    UnofferedTrackerValueCase{"TiltBetweenTheSegments", "cam-1", "Desk camera", 10.0, NetworkConnectionMode::Hotspot},
+    UnofferedTrackerValueCase{"TiltBeyondTheSegments", "cam-1", "Desk camera", -45.0, NetworkConnectionMode::Hotspot},
+    UnofferedTrackerValueCase{"UsbModeWithAWebcam", "cam-1", "Desk camera", 0.0, NetworkConnectionMode::USB},
+    UnofferedTrackerValueCase{"UsbModeWithThePhoneApp", IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, 20.0,
+                              NetworkConnectionMode::USB}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsDialogTest, NoQuestionForAnotherTabsChange)
 {
     const auto dialog = make_filled_dialog();

@@ -301,6 +301,7 @@ struct UnlistedCase
     const char* name;
     double tilt;
     TrackedEyesUsage eyes;
+    bool reads_back_as_filled;
 };
 
 class TrackerUnlistedValueTest : public TrackerSettingsWidgetTest, public ::testing::WithParamInterface<UnlistedCase> {};
@@ -313,7 +314,7 @@ TEST_P(TrackerUnlistedValueTest, ShowsTheMiddleSegmentAndCompletesTheFill)
     EXPECT_FALSE(_page->signalsBlocked());
     EXPECT_EQ(modified.size(), 0);
     const TrackerSettingsConfig read = _page->getUserSettingsConfig();
-    EXPECT_NE(read, record);
+    EXPECT_EQ(read == record, GetParam().reads_back_as_filled);
     EXPECT_EQ(read.camera_settings()->main_screen_uid(), "screen-1");   // the later steps ran
     EXPECT_TRUE(_page->_quick_recalibration_keyboard_shortcut_widget->isVisibleTo(_page.get()));
     EXPECT_EQ(_page->_quick_recalibration_keyboard_shortcut_widget->hotkeySpecification(), KEY_C);
@@ -322,15 +323,55 @@ TEST_P(TrackerUnlistedValueTest, ShowsTheMiddleSegmentAndCompletesTheFill)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackerUnlistedValueTest, ::testing::Values(
-    UnlistedCase{"Tilt", 7.0, TrackedEyesUsage::USE_RIGHT_EYE_ONLY},
-    UnlistedCase{"Eyes", 20.0, static_cast<TrackedEyesUsage>(42)}),
+    UnlistedCase{"Tilt", 7.0, TrackedEyesUsage::USE_RIGHT_EYE_ONLY, true},
+    UnlistedCase{"Eyes", 20.0, static_cast<TrackedEyesUsage>(42), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrackerSettingsWidgetTest, UnlistedValuesShowNoTiltAndBothEyes)
 {
     _page->updateWithUserSettings(roundTripRecord(7.0, static_cast<TrackedEyesUsage>(42)), hotkeysWith({NONE, NONE, NONE}));
-    EXPECT_EQ(_page->getUserSettingsConfig().camera_settings()->camera_tilt(), 0.0);
+    EXPECT_EQ(_page->_camera_tilt_connected_switch->selectedId(), 1);
+    EXPECT_EQ(_page->getUserSettingsConfig().camera_settings()->camera_tilt(), 7.0);
     EXPECT_EQ(_page->getUserSettingsConfig().eyes_selection(), TrackedEyesUsage::USE_BOTH_EYES);
+}
+
+// A stored tilt between or beyond the segments is shown as no tilt and kept until the user presses a segment.
+struct UnlistedTiltCase
+{
+    const char* name;
+    double stored_tilt;
+    std::vector<int> presses;
+    double read_back;
+};
+
+void PrintTo(const UnlistedTiltCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TrackerUnlistedTiltTest : public TrackerSettingsWidgetTest, public ::testing::WithParamInterface<UnlistedTiltCase> {};
+
+TEST_P(TrackerUnlistedTiltTest, KeepsTheStoredTiltUntilASegmentIsPressed)
+{
+    _page->updateWithUserSettings(roundTripRecord(GetParam().stored_tilt), hotkeysWith({NONE, NONE, NONE}));
+    const QList<QPushButton*> segments = _page->_camera_tilt_connected_switch->findChildren<QPushButton*>();
+    for (int press : GetParam().presses)
+        QTest::mouseClick(segments[press], Qt::LeftButton);
+    EXPECT_EQ(_page->getUserSettingsConfig().camera_settings()->camera_tilt(), GetParam().read_back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackerUnlistedTiltTest, ::testing::Values(
+    UnlistedTiltCase{"BetweenTheSegments", 10.0, {}, 10.0},
+    UnlistedTiltCase{"BeyondTheSegments", -45.0, {}, -45.0},
+    UnlistedTiltCase{"SegmentPressed", 10.0, {2}, 20.0},
+    UnlistedTiltCase{"PressedBackToNoTilt", 10.0, {2, 1}, 0.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackerSettingsWidgetTest, AListedTiltFilledAfterAnUnlistedOneReadsBackAsListed)
+{
+    _page->updateWithUserSettings(roundTripRecord(10.0), hotkeysWith({NONE, NONE, NONE}));
+    _page->updateWithUserSettings(roundTripRecord(0.0), hotkeysWith({NONE, NONE, NONE}));
+    EXPECT_EQ(_page->getUserSettingsConfig().camera_settings()->camera_tilt(), 0.0);
 }
 
 struct FieldCase
