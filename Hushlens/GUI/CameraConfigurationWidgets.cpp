@@ -107,6 +107,9 @@ CameraConfigurationWidgets::CameraConfigurationWidgets(QWidget* camera_selection
     for (NetworkConnectionMode mode : _network_connection_modes_ui_order)
         mode_choices.append(tr_global(mode_texts.at(mode)));
     _network_connection_mode = new ComposedCombo(network_connection_switch_parent, mode_choices);
+    // First, so the preview and the page already read the picked mode back.
+    connect(_network_connection_mode->combo, &QComboBox::currentIndexChanged, this,
+            [this] { _stored_connection_mode_unoffered = false; });
     connect(_network_connection_mode->combo, &QComboBox::currentIndexChanged, this,
             &CameraConfigurationWidgets::_onConnectionModeChanged);
     connect(_network_connection_mode->combo, &QComboBox::currentIndexChanged, this,

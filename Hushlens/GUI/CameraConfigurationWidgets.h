@@ -53,7 +53,8 @@ public:
     // ---- the camera list ----
     // The backend's device list, the phone app last; ends with one settingsModified, emitted without the lock.
     void updateCamerasList(const std::vector<CameraDescription>& cameras);
-    // The stored camera settings. May emit settingsModified with the lock held (access, mode, mirror).
+    // The stored camera settings. May emit settingsModified with the lock held (access, mode, mirror). A stored
+    // connection mode the selector does not offer (USB) reads back as stored until the user picks a mode.
     void updateWithUserSettings(const DeviceConfig& device);
     bool currentCameraIsReadyForTracking();
     DeviceConfig getCurrentCameraDeviceConfig() const;
@@ -128,6 +129,7 @@ private:
     DeviceConfig _device;
     bool _valid_camera_selection_was_made = false;
     std::vector<NetworkConnectionMode> _network_connection_modes_ui_order;
+    bool _stored_connection_mode_unoffered = false;   // GUI thread
     bool _network_device_connected_status = false;
     int _preview_frame_count = 0;
 };

@@ -63,6 +63,8 @@ void CameraConfigurationWidgets::updateWithUserSettings(const DeviceConfig& devi
             }
             _network_connection_mode->label_choice->setText(_network_connection_mode->combo->currentText());
         }
+        // After the selection, whose change clears it: a mode of an older version is not the user's change.
+        _stored_connection_mode_unoffered = offered == _network_connection_modes_ui_order.end();
         _ip_edit_widget->setIPAddress(QString::fromStdString(_device.ios_device_manual_ip()));
         _mirror_video_toggle->setChecked(_device.mirror());
         _updateCameraSelectionComboBoxItems(held, true, previously_selected_id);
@@ -95,7 +97,9 @@ DeviceConfig CameraConfigurationWidgets::getCurrentCameraDeviceConfig() const
     const bool stored_camera = !selection.unique_id.empty() && selection.unique_id == _device.unique_id();
     return DeviceConfig(selection.unique_id, stored_camera ? _device.friendly_name() : selection.friendly_name,
                         _camera_access_mode->selectedId() == 0,
-                        _selectedVideoFormat(), _mirror_video_toggle->isChecked(), _selectedConnectionMode(),
+                        _selectedVideoFormat(), _mirror_video_toggle->isChecked(),
+                        _stored_connection_mode_unoffered ? _device.ios_device_connection_mode()
+                                                          : _selectedConnectionMode(),
                         _ip_edit_widget->getIPAddress().toStdString());
 }
 

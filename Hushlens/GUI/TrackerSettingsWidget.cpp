@@ -194,6 +194,9 @@ void TrackerSettingsWidget::_buildGeneralInputAndPlacementSections()
     connect(_camera_tilt_widget, &CameraTiltSelectionWidget::toolTipNeedsUpdate, this,
             &SettingsTabInnerWidget::toolTipNeedsUpdate);
     _camera_tilt_connected_switch = _camera_tilt_widget->getConnectedSwitch();
+    // First, so the change the page reports already reads back the pressed segment.
+    connect(_camera_tilt_connected_switch, &ConnectedSwitch::selectedChanged, this,
+            [this] { _unlisted_camera_tilt.reset(); });
     connect(_camera_tilt_connected_switch, &ConnectedSwitch::selectedChanged, this,
             &SettingsTabInnerWidget::settingsModified);
 

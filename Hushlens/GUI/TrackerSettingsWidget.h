@@ -53,7 +53,7 @@ public:
     void scrollToInputSection();
     void scrollToCameraPlacementSection();
     // Never reports an edit. A tilt or eye choice the switches cannot show is shown as the middle segment, with a
-    // warning, and the rest of the fill still runs.
+    // warning, and the rest of the fill still runs; such a tilt reads back as stored until a segment is pressed.
     void updateWithUserSettings(const TrackerSettingsConfig& user_settings_config,
                                 const HotkeysSettingsConfig& hotkey_settings_config);
     TrackerSettingsConfig getUserSettingsConfig() const;
@@ -96,6 +96,8 @@ public:
     ToolTipCapableFramedBoxWidget* _screen_camera_placement_frame_widget = nullptr;
     CameraTiltSelectionWidget* _camera_tilt_widget = nullptr;
     ConnectedSwitch* _camera_tilt_connected_switch = nullptr;
+    // A stored tilt no segment stands for: shown as no tilt, read back as stored until a segment is pressed.
+    std::optional<double> _unlisted_camera_tilt;
     LabeledHorizontalSlider* _head_tracking_filtering_slider = nullptr;
     ToolTipCapableRowBoxWidget* _head_tracking_filtering_row_widget = nullptr;
     LabeledHorizontalSlider* _gaze_filtering_slider = nullptr;

@@ -176,7 +176,7 @@ void TrackerSettingsWidget::updateWithUserSettings(const TrackerSettingsConfig& 
         line_edits[i]->setText(_numberText(detailed_values[i]));
 
     // A hand-edited or older file may hold a value the switches cannot show: show the middle segment and go on,
-    // so the page still reports edits and the read-back tells the window that it changed.
+    // so the page still reports edits.
     const auto eyes = std::find(_tracked_eyes_usage_ui_order.begin(), _tracked_eyes_usage_ui_order.end(),
                                 user_settings_config.eyes_selection());
     if (eyes != _tracked_eyes_usage_ui_order.end()) {
@@ -200,6 +200,10 @@ void TrackerSettingsWidget::updateWithUserSettings(const TrackerSettingsConfig& 
                          camera_settings->camera_tilt(), "- showing 0");
             _camera_tilt_connected_switch->select(MIDDLE_SEGMENT);
         }
+        // After the select, whose change clears it: an older version's or an edited file's tilt is not the
+        // user's change, so it stays as tracking uses it.
+        _unlisted_camera_tilt =
+            tilt == tilts.end() ? std::optional<double>(camera_settings->camera_tilt()) : std::nullopt;
         _camera_configuration_widgets->updateWithUserSettings(camera_settings->device());
         _screen_camera_placement_widget->interactive_widget->updateWithUserSettings(
             QString::fromStdString(camera_settings->main_screen_uid()), camera_settings->camera_position());
@@ -221,8 +225,10 @@ TrackerSettingsConfig TrackerSettingsWidget::getUserSettingsConfig() const
     const DeviceConfig device = _camera_configuration_widgets->getCurrentCameraDeviceConfig();
     const std::vector<std::int64_t>& tilts = SettingsConstants::live().CAMERA_TILT_SUPPORTED_VALUES();
     const int tilt_index = _camera_tilt_connected_switch->selectedId();
-    const double camera_tilt =
+    double camera_tilt =
         tilt_index >= 0 && tilt_index < static_cast<int>(tilts.size()) ? static_cast<double>(tilts[tilt_index]) : 0.0;
+    if (_unlisted_camera_tilt)
+        camera_tilt = *_unlisted_camera_tilt;
     const auto [main_screen_uid, camera_position] =
         _screen_camera_placement_widget->interactive_widget->getUserSettingsConfig();
 
