@@ -1,5 +1,8 @@
 #include "Common/Backend/single_person_presence_detector.h"
 
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -155,6 +158,58 @@ TEST_F(PresenceDetectorTest, WithoutCallbackTheStatusesAreTheSame)
     for (const auto& [t, lost] : frames)
         EXPECT_EQ(at(with, t, lost), at(without, t, lost)) << t;
 }
+
+// No result comes while the whole process is held (Ctrl+Z, SIGSTOP, the cgroup freezer) or while the camera or the
+// engine stalls: that time saw nobody gone, and a person lost for a frame just before must not lock the screen or
+// fail a calibration at the first frame after it.
+struct GapCase
+{
+    const char* name;
+    double duration;
+    std::vector<std::pair<double, bool>> frames;   // (time, lost)
+    std::vector<Status> statuses;                  // one per frame
+};
+
+void PrintTo(const GapCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PresenceDetectorGapTest : public PresenceDetectorTest, public ::testing::WithParamInterface<GapCase>
+{
+};
+
+TEST_P(PresenceDetectorGapTest, CountsOnlyTheTimeItsFramesSaw)
+{
+    const GapCase& c = GetParam();
+    SinglePersonPresenceDetector detector = make();
+    detector.set_duration_lost_to_report_person_lost_in_sec(c.duration);
+    detector.set_enabled_status(true);
+    ASSERT_EQ(c.frames.size(), c.statuses.size());
+    for (std::size_t i = 0; i < c.frames.size(); ++i)
+        EXPECT_EQ(at(detector, c.frames[i].first, c.frames[i].second), c.statuses[i]) << "frame " << i;
+}
+
+constexpr Status U = Status::Unknown;
+constexpr Status L = Status::LostForMoreThanDuration;
+constexpr Status R = Status::Rediscovered;
+
+INSTANTIATE_TEST_SUITE_P(Gaps, PresenceDetectorGapTest, ::testing::Values(
+    // The screen lock's 10 s: lost for 33 ms, a 30 s hold, lost on the first frame after it, then back.
+    GapCase{"HeldThirtySecondsAfterALostFrame", 10.0,
+            {{0.0, false}, {1.0, true}, {1.033, true}, {31.0, true}, {31.033, false}}, {R, U, U, U, R}},
+    // The calibration's 5 s: the same hold fails nothing.
+    GapCase{"HeldDuringACalibration", 5.0, {{0.0, false}, {1.0, true}, {31.0, true}, {31.5, true}}, {R, U, U, U}},
+    // A person who stays away is still reported once the frames have seen the whole duration.
+    GapCase{"StillReportedAfterTheFramesSawTheDuration", 10.0,
+            {{0.0, false}, {1.0, true}, {4.0, true}, {40.0, true}, {45.0, true}, {47.1, true}}, {R, U, U, U, U, L}},
+    // A gap no longer than the duration still counts, as frames at any rate do.
+    GapCase{"AGapWithinTheDurationCounts", 5.0, {{0.0, false}, {1.0, true}, {5.0, true}, {6.5, true}},
+            {R, U, U, L}},
+    // With no duration a second without results is still no evidence.
+    GapCase{"ZeroDurationAfterASecondWithoutResults", 0.0, {{0.0, false}, {1.0, true}, {2.5, true}, {2.6, true}},
+            {R, U, U, L}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PresenceDetectorTest, ZeroDurationIsKept)
 {
