@@ -1,8 +1,14 @@
 #include "Common/Backend/single_person_presence_detector.h"
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace {
+
+// Results come many times a second while tracking runs. A pause between two of them longer than the whole duration
+// (and than this) is a hold of the process, or a camera or engine that stalled: no frame saw the person then.
+constexpr double SHORTEST_UNSEEN_GAP_SEC = 1.0;
 
 double _steady_seconds()
 {
@@ -23,6 +29,14 @@ PersonPresenceStatus SinglePersonPresenceDetector::update_and_get_person_presenc
     Held held(_lock);
     if (!_enabled)
         return PersonPresenceStatus::Unknown;
+
+    const double now = _clock();
+    const std::optional<double> previous_update = std::exchange(_last_update_timestamp, now);
+    if (lost && _person_was_lost_in_last_frame && _first_frame_person_lost_timestamp.has_value() && previous_update) {
+        const double gap = now - *previous_update;
+        if (gap > std::max(_lost_duration_to_report_person_lost_in_sec, SHORTEST_UNSEEN_GAP_SEC))
+            *_first_frame_person_lost_timestamp += gap;   // counts only what the frames saw
+    }
 
     PersonPresenceStatus status = PersonPresenceStatus::Unknown;
     double remaining = _lost_duration_to_report_person_lost_in_sec;
@@ -80,5 +94,6 @@ void SinglePersonPresenceDetector::reset()
 void SinglePersonPresenceDetector::_reset_nolock(const Held& /*held*/)
 {
     _first_frame_person_lost_timestamp.reset();
+    _last_update_timestamp.reset();
     _person_was_lost_in_last_frame = true;
 }

@@ -10,8 +10,10 @@ enum class PersonPresenceStatus : int
     Rediscovered = 2,
 };
 
-// Turns a per-frame "person lost" flag into lost-for-longer-than and came-back events. Its own lock is held for
-// every operation, and the callback runs under it: the callback must not call back into the same detector.
+// Turns a per-frame "person lost" flag into lost-for-longer-than and came-back events. Only the time the frames saw
+// counts: a pause between two lost frames longer than the duration (a hold of the process, a stalled camera) does
+// not. Its own lock is held for every operation, and the callback runs under it: the callback must not call back
+// into the same detector.
 class SinglePersonPresenceDetector
 {
 public:
@@ -37,6 +39,7 @@ private:
     std::mutex _lock;   // guards everything below
     bool _enabled = false;
     std::optional<double> _first_frame_person_lost_timestamp;   // none: no start time recorded
+    std::optional<double> _last_update_timestamp;               // none: no update since the last reset
     bool _person_was_lost_in_last_frame = true;
     double _lost_duration_to_report_person_lost_in_sec = 3.0;
 };

@@ -965,9 +965,10 @@ TEST_P(TrackingManagerAbortedCalibrationTest, AFivePointCalibrationEndedWithoutS
         m.stop_calibration();
         break;
     case RunEnd::PersonLost:
-        track(m, timestamp++, SyntheticTruth{.face = false});
-        now = now + DEFAULT_PERSON_LOST_DURATION_TO_INVALIDATE_CALIBRATION_IN_SEC + 1.0;
-        track(m, timestamp++, SyntheticTruth{.face = false});
+        // Frames keep coming while the person is away: a pause without frames counts for nothing.
+        for (double away = 0.0; away <= DEFAULT_PERSON_LOST_DURATION_TO_INVALIDATE_CALIBRATION_IN_SEC + 1.0;
+             away += 0.5, now = now + 0.5)
+            track(m, timestamp++, SyntheticTruth{.face = false});
         EXPECT_EQ(calibrations_snapshot().back().failure_reason(), CalibrationFailureReason::PersonLost);
         break;
     case RunEnd::CameraDisconnected:
