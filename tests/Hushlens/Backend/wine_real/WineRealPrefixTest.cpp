@@ -33,6 +33,20 @@ protected:
     std::optional<fs::path> _wine;
 };
 
+struct HomeFolderCase {
+    const char* name;
+    std::string folder;   // the bytes of the folder name, as the file system holds them
+};
+
+void PrintTo(const HomeFolderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WineRealHomeFolderTest : public WineRealPrefixTest, public ::testing::WithParamInterface<HomeFolderCase>
+{
+};
+
 }   // namespace
 
 TEST_F(WineRealPrefixTest, AddQueryAndStopTheServer)
@@ -51,3 +65,32 @@ TEST_F(WineRealPrefixTest, AddQueryAndStopTheServer)
     EXPECT_TRUE(fs::exists(pfx / "user.reg"));
     EXPECT_TRUE(wpm::validate_wine_prefix_path(pfx.string()).valid);
 }
+
+// A home below a folder whose name is not ASCII: the prefix must end up naming the folders that exist, and a second
+// run must find it wired without writing again.
+TEST_P(WineRealHomeFolderTest, TheWiringNamesTheRealFoldersAndHoldsAtTheNextRun)
+{
+    const fs::path base = home() / GetParam().folder;
+    const fs::path pfx = base / "pfx";
+    const fs::path modules = base / "modules";
+    fs::create_directories(pfx);
+    fs::create_directories(modules);
+    const fs::path contract = _scratch.write_file(GetParam().folder + "/orv_comms.json", "{}");
+    const auto prefix = wpm::make_candidate("vanilla-wine", pfx, "", std::nullopt, *_wine);
+
+    const auto first = wpm::apply_wine_prefix_setup(prefix, modules, contract, NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_TRUE(first.success) << first.error_message;
+    wpm::_stop_wineserver(pfx, *_wine);
+    EXPECT_EQ(wpm::_classify_npclient_path_from_user_reg(wpm::_read_npclient_path_from_user_reg(pfx), modules,
+                                                         base / "other"),
+              std::optional<NPClientInterfaceMode>(NPClientInterfaceMode::OPTIMIZED));
+
+    const auto second = wpm::apply_wine_prefix_setup(prefix, modules, contract, NPClientInterfaceMode::OPTIMIZED);
+    EXPECT_TRUE(second.success) << second.error_message;
+    EXPECT_TRUE(second.no_change);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, WineRealHomeFolderTest,
+                         ::testing::Values(HomeFolderCase{"Ascii", "jose"}, HomeFolderCase{"Utf8", "jos\xc3\xa9"},
+                                           HomeFolderCase{"Latin1", "jos\xe9"}),
+                         [](const ::testing::TestParamInfo<HomeFolderCase>& info) { return info.param.name; });
