@@ -329,8 +329,9 @@ inline constexpr double WINESERVER_STOP_TIMEOUT_SECONDS = 15.0;
 // A wine command that ran to its end, whatever its exit status. Line endings are "\n".
 struct CompletedCommand {
     int returncode = 0;
-    std::string stdout_text{};
+    std::string stdout_text{};   // as text: a byte that is not UTF-8 is shown as U+FFFD
     std::string stderr_text{};
+    std::string stdout_bytes{};   // the bytes the command printed, line ends as LF
 };
 
 // A wine command that could not run to its end: not started, unreadable output.
@@ -370,8 +371,16 @@ using RegistryEdit = std::map<std::string, std::string>;
 std::optional<std::string> _registry_value_from_query_output(const std::string& output, const std::string& value_name);
 std::optional<std::string> _registry_dword_value_from_query_output(const std::string& output,
                                                                    const std::string& value_name);
+// The bytes `wine reg query` printed for a text value: Wine's console code page, 437 unless the runner prints UTF-8.
 std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const fs::path& wine_binary,
                                                  const std::string& key, const std::string& value_name);
+// True when `printed`, what a query gave, can be the text `expected` as Wine prints it.
+bool _registry_value_reads_back_as(const std::optional<std::string>& printed, const std::string& expected);
+// What a query printed, fit to be shown or logged.
+std::string _printed_registry_value_text(const std::string& printed);
+// True when what a query printed is the value itself: ASCII, and no "?" that may stand for a character Wine could
+// not print.
+bool _printed_registry_value_is_exact(const std::string& printed);
 std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
                                                        const std::string& key, const std::string& value_name);
 CompletedCommand _write_registry_value(const fs::path& pfx_path, const fs::path& wine_binary, const std::string& key,
@@ -403,6 +412,8 @@ inline constexpr std::string_view MANIFEST_PREVIOUS_ORV_COMMS_FILE_KEY = "previo
 inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_DESCRIPTION_KEY = "previous_orvel_uri_description";
 inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY = "previous_orvel_uri_url_protocol";
 inline constexpr std::string_view MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY = "previous_orvel_uri_open_command";
+// The prior values (their fields' names) that Wine printed only in part: revert leaves those values as written.
+inline constexpr std::string_view MANIFEST_PREVIOUS_VALUES_NOT_READ_EXACTLY_KEY = "previous_values_not_read_exactly";
 // Set while an apply or a revert runs its registry commands, so a run killed halfway is finished by the next start:
 // the record already holds the prior values either way.
 inline constexpr std::string_view MANIFEST_PENDING_REGISTRY_CHANGE_KEY = "pending_registry_change";
@@ -537,6 +548,8 @@ std::optional<std::string> _current_registry_value_from_edits(const std::vector<
 // none when the list has no such entry.
 const orvel_json::Value* _legacy_registry_change(const orvel_json::Value& manifest, const std::string& key,
                                                  const std::string& value_name);
+// True when the record names the prior value of `manifest_key` as one Wine printed only in part.
+bool _prior_value_not_read_exactly(const std::optional<orvel_json::Value>& manifest, std::string_view manifest_key);
 std::optional<std::string> _previous_registry_value_from_manifest(const std::optional<orvel_json::Value>& manifest,
                                                                   const std::string& rollback_key,
                                                                   const std::string& legacy_key,
@@ -639,6 +652,8 @@ bool is_prefix_managed_by_orvel(const WinePrefixCandidate& prefix, const fs::pat
 
 // UTF-8 with undecodable bytes replaced by U+FFFD.
 std::string _decode_utf8_replacing(std::string_view bytes);
+// The text Wine makes of a Unix path it is given (under a UTF-8 locale).
+std::string _wine_text_of_unix_path(std::string_view bytes);
 // The same text without a copy: the bytes themselves when they are valid UTF-8, else `decoded`, filled here.
 std::string_view _utf8_text_of(std::string_view bytes, std::string& decoded);
 // Lines ending at LF, CR or CRLF (a text file read line by line), each handed to `visit` (bool(std::string_view):

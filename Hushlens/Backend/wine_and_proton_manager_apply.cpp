@@ -19,10 +19,12 @@ std::string _values_text(const std::vector<RegistryEdit>& edits, const RegistryV
     std::string out = "[";
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const std::string orvel_value = _registry_edit_field(edits[i], "orvel_value");
-        const bool matches = values[i] && *values[i] == orvel_value;
+        const bool matches = _registry_value_reads_back_as(values[i], orvel_value);
         out += (i > 0 ? ", " : "") + std::string("{'key': ") + py_text::str_repr(_registry_edit_field(edits[i], "key"))
             + ", 'value_name': " + py_text::str_repr(_registry_edit_field(edits[i], "value_name"))
-            + ", 'current_value': " + _quoted_value(values[i]) + ", 'orvel_value': " + py_text::str_repr(orvel_value)
+            + ", 'current_value': "
+            + _quoted_value(values[i] ? std::optional(_printed_registry_value_text(*values[i])) : std::nullopt)
+            + ", 'orvel_value': " + py_text::str_repr(_decode_utf8_replacing(orvel_value))
             + ", 'already_matches': " + std::string(py_text::bool_text(matches)) + "}";
     }
     return out + "]";
@@ -77,6 +79,7 @@ Value _write_apply_fields(const WinePrefixCandidate& prefix, const Value& fields
     const bool keep_users_choice = !_same_npclient_intent(merged, read_before);
     for (const PriorValueRow& row : PRIOR_VALUE_ROWS)
         merged.erase(std::string(row.manifest_key));
+    merged.erase(std::string(MANIFEST_PREVIOUS_VALUES_NOT_READ_EXACTLY_KEY));
     merged.erase(std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY));
     for (const auto& [key, value] : fields.items()) {
         const bool names_the_choice =
@@ -154,8 +157,8 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
 
     bool registry_already_matches = true;
     for (std::size_t i = 0; i < edits.size(); ++i)
-        registry_already_matches = registry_already_matches && current_values[i]
-            && *current_values[i] == _registry_edit_field(edits[i], "orvel_value");
+        registry_already_matches = registry_already_matches
+            && _registry_value_reads_back_as(current_values[i], _registry_edit_field(edits[i], "orvel_value"));
     const fs::path service_dir = service_opentrack_dir.value_or(
         _compatibility_opentrack_dir_from_modules_dir(npclient_modules_dir));
     const bool bridge_service_registered =
@@ -197,20 +200,34 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
     // An intent-only record holds no prior values: the values read before this apply's writes are the priors,
     // except those that already were the wiring's own.
     const bool priors_from_record = _manifest_records_an_apply(record);
+    Value not_read_exactly = Value::array();
     for (std::size_t i = 0; i < PRIOR_VALUE_ROWS.size(); ++i) {
         const PriorValueRow& row = PRIOR_VALUE_ROWS[i];
         std::optional<std::string> prior;
         if (priors_from_record) {
             prior = _previous_registry_value_from_manifest(record, std::string(row.manifest_key), std::string(row.key),
                                                            std::string(row.value_name));
+            if (_prior_value_not_read_exactly(record, row.manifest_key))
+                not_read_exactly.push_back(std::string(row.manifest_key));
         } else {
             prior = _current_registry_value_from_edits(edits, current_values, std::string(row.key),
                                                        std::string(row.value_name));
-            if (prior && *prior == _registry_edit_field(edits[i], "orvel_value"))
+            if (_registry_value_reads_back_as(prior, _registry_edit_field(edits[i], "orvel_value"))) {
                 prior.reset();
+            } else if (prior && !_printed_registry_value_is_exact(*prior)) {
+                // Written back as printed, it would name what never was: the record keeps it as shown.
+                Logger::logw("WineCompat: the value " + std::string(row.key) + "\\" + std::string(row.value_name)
+                             + " of prefix " + pfx_text + " could not be read exactly before it was replaced ("
+                             + _quoted_value(_printed_registry_value_text(*prior))
+                             + " as Wine printed it); a revert leaves it as Orvel wrote it");
+                prior = _printed_registry_value_text(*prior);
+                not_read_exactly.push_back(std::string(row.manifest_key));
+            }
         }
         _set_optional_previous_value(written, std::string(row.manifest_key), prior);
     }
+    if (!not_read_exactly.empty())
+        written[std::string(MANIFEST_PREVIOUS_VALUES_NOT_READ_EXACTLY_KEY)] = not_read_exactly;
     // The record and its priors go down before the first write: a run killed halfway leaves them for the next
     // start, which finishes the apply instead of taking half-written values for the user's own.
     written[std::string(MANIFEST_PENDING_REGISTRY_CHANGE_KEY)] = std::string(PENDING_REGISTRY_CHANGE_APPLY);
@@ -229,7 +246,7 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
         const std::string value_name = _registry_edit_field(edits[i], "value_name");
         const std::string orvel_value = _registry_edit_field(edits[i], "orvel_value");
         const std::string named = key + "\\" + value_name;
-        if (current_values[i] && *current_values[i] == orvel_value) {
+        if (_registry_value_reads_back_as(current_values[i], orvel_value)) {
             Logger::logd("WineCompat: registry value already matches Orvel configuration: " + named + " for " + pfx_text);
             continue;
         }

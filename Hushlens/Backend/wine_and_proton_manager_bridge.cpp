@@ -136,9 +136,11 @@ bool _query_bridge_service_registration_matches(const fs::path& pfx_path, const 
     const std::string expected = _bridge_service_image_path(service_opentrack_dir, npclient_mode);
     const auto image_path =
         _query_registry_value(pfx_path, wine_binary, key, std::string(BRIDGE_SERVICE_IMAGE_PATH_VALUE_NAME));
-    if (!image_path || *image_path != expected) {
+    if (!_registry_value_reads_back_as(image_path, expected)) {
         Logger::logd("WineCompat: bridge service ImagePath mismatch after write: expected=" + _quoted_value(expected)
-                     + ", found=" + _quoted_value(image_path));
+                     + ", found="
+                     + _quoted_value(image_path ? std::optional(_printed_registry_value_text(*image_path))
+                                                : std::nullopt));
         return false;
     }
     for (const auto& [name, data] : {std::pair{BRIDGE_SERVICE_TYPE_VALUE_NAME, BRIDGE_SERVICE_TYPE_WIN32_OWN_PROCESS},

@@ -157,6 +157,18 @@ std::optional<std::string> _previous_registry_value_from_manifest(const std::opt
     return std::nullopt;
 }
 
+bool _prior_value_not_read_exactly(const std::optional<Value>& manifest, std::string_view manifest_key)
+{
+    if (!manifest || !manifest->is_object())
+        return false;
+    const auto names = manifest->find(std::string(MANIFEST_PREVIOUS_VALUES_NOT_READ_EXACTLY_KEY));
+    if (names == manifest->end() || !names->is_array())
+        return false;
+    return std::any_of(names->begin(), names->end(), [&](const Value& name) {
+        return name.is_string() && name.get<std::string>() == manifest_key;
+    });
+}
+
 void _set_optional_previous_value(Value& manifest, const std::string& key, const std::optional<std::string>& value)
 {
     if (value)

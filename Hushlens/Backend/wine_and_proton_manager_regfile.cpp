@@ -285,26 +285,6 @@ std::size_t _wine_unreadable_sequence_length(std::string_view bytes, std::size_t
     return length;
 }
 
-// The text Wine makes of a Unix path it is given (under a UTF-8 locale): one U+FFFD for each sequence that is not
-// UTF-8. Wine finds the folder again from that text by comparing the names in its parent read the same way.
-std::string _wine_text_of_unix_path(std::string_view bytes)
-{
-    if (py_text::is_valid_utf8(bytes))
-        return std::string(bytes);
-    std::string out;
-    out.reserve(bytes.size() + 8);
-    for (std::size_t at = 0; at < bytes.size();) {
-        if (const auto code_point = py_text::next_code_point(bytes, at)) {
-            out.append(bytes.substr(at, code_point->length));
-            at += code_point->length;
-        } else {
-            _append_utf8(out, REPLACEMENT_CHARACTER);
-            at += _wine_unreadable_sequence_length(bytes, at);
-        }
-    }
-    return out;
-}
-
 // A host path in the Z: form that Wine saved for it.
 std::string _saved_z_drive_form(const fs::path& host_path)
 {
@@ -379,6 +359,26 @@ const RE2& _service_key_pattern()
 }
 
 }   // namespace
+
+// The text Wine makes of a Unix path it is given (under a UTF-8 locale): one U+FFFD for each sequence that is not
+// UTF-8. Wine finds the folder again from that text by comparing the names in its parent read the same way.
+std::string _wine_text_of_unix_path(std::string_view bytes)
+{
+    if (py_text::is_valid_utf8(bytes))
+        return std::string(bytes);
+    std::string out;
+    out.reserve(bytes.size() + 8);
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (const auto code_point = py_text::next_code_point(bytes, at)) {
+            out.append(bytes.substr(at, code_point->length));
+            at += code_point->length;
+        } else {
+            _append_utf8(out, REPLACEMENT_CHARACTER);
+            at += _wine_unreadable_sequence_length(bytes, at);
+        }
+    }
+    return out;
+}
 
 bool _contains_user_reg_marker(const std::string& user_reg_text_lower, const std::string& marker)
 {

@@ -1,6 +1,7 @@
 // The reduced environment of wine child processes, `wine reg` and `wineserver -k`, and the typed registry values.
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <string_view>
@@ -43,14 +44,6 @@ std::string _lf_line_endings(const std::string& text)
         }
     }
     return out;
-}
-
-std::string _decoded(const std::string& bytes, const char* stream)
-{
-    if (!py_text::is_valid_utf8(bytes))
-        throw WineCommandError("UnicodeDecodeError", std::string("'utf-8' codec can't decode the ") + stream
-                                                         + " of the command");
-    return _lf_line_endings(bytes);
 }
 
 std::chrono::milliseconds _limit(double seconds)
@@ -104,6 +97,9 @@ WineEnvironment _sanitized_wine_subprocess_env(const fs::path& pfx_path)
     env["WINEPREFIX"] = pfx_path.string();
     env["WINEDEBUG"] = "-all";
     env["DISPLAY"] = "";
+    // Wine reads the command words in the child's locale: under C it keeps 7 bits of every byte beyond ASCII. A fixed
+    // value, so nothing of the user's shell reaches the child; where C.UTF-8 is missing the child falls back to C.
+    env["LC_ALL"] = "C.UTF-8";
     for (const char* name : {"USER", "LOGNAME", "TMPDIR"}) {
         if (const auto value = _environment(name))
             env[name] = *value;
@@ -214,8 +210,10 @@ CompletedCommand _run_wine_reg(const fs::path& pfx_path, const fs::path& wine_bi
         if (result.timed_out)
             throw WineCommandTimeout(command, timeout_seconds);
         completed.returncode = result.exit_code;
-        completed.stdout_text = _decoded(result.out, "standard output");
-        completed.stderr_text = _decoded(result.err, "standard error");
+        // Wine prints in its console code page, not UTF-8: the bytes are kept for the readers of values.
+        completed.stdout_bytes = _lf_line_endings(result.out);
+        completed.stdout_text = _decode_utf8_replacing(completed.stdout_bytes);
+        completed.stderr_text = _decode_utf8_replacing(_lf_line_endings(result.err));
     } catch (const WineCommandError& failure) {
         Logger::logd("WineCompat: wine reg command raised: " + context + ", env=" + _wine_subprocess_env_summary(env)
                      + ", error=" + failure.kind + ": " + failure.what() + "\n  in _run_wine_reg running "
@@ -340,7 +338,7 @@ std::optional<std::string> _query_registry_value(const fs::path& pfx_path, const
     _throw_if_the_runner_could_not_run(completed);
     if (completed.returncode != 0)
         return std::nullopt;
-    return _registry_value_from_query_output(completed.stdout_text, value_name);
+    return _registry_value_from_query_output(completed.stdout_bytes, value_name);
 }
 
 std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path, const fs::path& wine_binary,
@@ -350,7 +348,82 @@ std::optional<std::string> _query_registry_dword_value(const fs::path& pfx_path,
     _throw_if_the_runner_could_not_run(completed);
     if (completed.returncode != 0)
         return std::nullopt;
-    return _registry_dword_value_from_query_output(completed.stdout_text, value_name);
+    return _registry_dword_value_from_query_output(completed.stdout_bytes, value_name);
+}
+
+namespace {
+
+// Code page 437 from 0x80 on: the console code page Wine's `reg` prints in when its output is not a console.
+constexpr std::array<char16_t, 128> CODE_PAGE_437_HIGH = {
+    0x00c7, 0x00fc, 0x00e9, 0x00e2, 0x00e4, 0x00e0, 0x00e5, 0x00e7, 0x00ea, 0x00eb, 0x00e8, 0x00ef, 0x00ee, 0x00ec,
+    0x00c4, 0x00c5, 0x00c9, 0x00e6, 0x00c6, 0x00f4, 0x00f6, 0x00f2, 0x00fb, 0x00f9, 0x00ff, 0x00d6, 0x00dc, 0x00a2,
+    0x00a3, 0x00a5, 0x20a7, 0x0192, 0x00e1, 0x00ed, 0x00f3, 0x00fa, 0x00f1, 0x00d1, 0x00aa, 0x00ba, 0x00bf, 0x2310,
+    0x00ac, 0x00bd, 0x00bc, 0x00a1, 0x00ab, 0x00bb, 0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,
+    0x2555, 0x2563, 0x2551, 0x2557, 0x255d, 0x255c, 0x255b, 0x2510, 0x2514, 0x2534, 0x252c, 0x251c, 0x2500, 0x253c,
+    0x255e, 0x255f, 0x255a, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256c, 0x2567, 0x2568, 0x2564, 0x2565, 0x2559,
+    0x2558, 0x2552, 0x2553, 0x256b, 0x256a, 0x2518, 0x250c, 0x2588, 0x2584, 0x258c, 0x2590, 0x2580, 0x03b1, 0x00df,
+    0x0393, 0x03c0, 0x03a3, 0x03c3, 0x00b5, 0x03c4, 0x03a6, 0x0398, 0x03a9, 0x03b4, 0x221e, 0x03c6, 0x03b5, 0x2229,
+    0x2261, 0x00b1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00f7, 0x2248, 0x00b0, 0x2219, 0x00b7, 0x221a, 0x207f, 0x00b2,
+    0x25a0, 0x00a0,
+};
+
+constexpr char32_t REPLACEMENT_CHARACTER = 0xfffd;
+
+std::optional<unsigned char> _code_page_437_byte(char32_t code)
+{
+    if (code < 0x80)
+        return static_cast<unsigned char>(code);
+    for (std::size_t i = 0; i < CODE_PAGE_437_HIGH.size(); ++i) {
+        if (CODE_PAGE_437_HIGH[i] == code)
+            return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+// Wine's text of `expected`, one UTF-16 unit after the other, against one printed byte each: a character 437 has
+// is its byte; U+FFFD is printed as "?"; for another one Wine prints "?" or a look-alike (a for U+0101).
+bool _printed_in_code_page_437_as(std::string_view printed, const std::string& expected)
+{
+    const std::string text = _wine_text_of_unix_path(expected);
+    std::size_t at_printed = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto code_point = py_text::next_code_point(text, at);
+        if (!code_point)
+            return false;
+        at += code_point->length;
+        const std::size_t units = code_point->code >= 0x10000 ? 2 : 1;
+        if (printed.size() - at_printed < units)
+            return false;
+        for (std::size_t unit = 0; unit < units; ++unit) {
+            const auto byte = static_cast<unsigned char>(printed[at_printed++]);
+            if (const auto known = units == 1 ? _code_page_437_byte(code_point->code) : std::nullopt) {
+                if (byte != *known)
+                    return false;
+            } else if (code_point->code == REPLACEMENT_CHARACTER ? byte != '?' : byte < 0x20) {
+                return false;
+            }
+        }
+    }
+    return at_printed == printed.size();
+}
+
+}   // namespace
+
+bool _registry_value_reads_back_as(const std::optional<std::string>& printed, const std::string& expected)
+{
+    // A runner that prints UTF-8 shows the value itself.
+    return printed && (*printed == expected || _printed_in_code_page_437_as(*printed, expected));
+}
+
+std::string _printed_registry_value_text(const std::string& printed)
+{
+    return _decode_utf8_replacing(printed);
+}
+
+bool _printed_registry_value_is_exact(const std::string& printed)
+{
+    return std::all_of(printed.begin(), printed.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '?'; });
 }
 
 std::string _registry_value_for_reg_add(const fs::path& wine_binary, const std::string& value)
@@ -396,8 +469,11 @@ bool _registry_key_exists(const fs::path& pfx_path, const fs::path& wine_binary,
 std::string _registry_edit_mismatch_message(const RegistryEdit& edit, const std::optional<std::string>& current_value)
 {
     return "Wine registry value " + _registry_edit_field(edit, "key") + "\\" + _registry_edit_field(edit, "value_name")
-        + " did not persist after writing. Expected " + py_text::str_repr(_registry_edit_field(edit, "orvel_value")) + ", found "
-        + (current_value ? py_text::str_repr(*current_value) : std::string(py_text::NONE_TEXT)) + ".";
+        + " did not persist after writing. Expected "
+        + py_text::str_repr(_decode_utf8_replacing(_registry_edit_field(edit, "orvel_value"))) + ", found "
+        + (current_value ? py_text::str_repr(_printed_registry_value_text(*current_value))
+                         : std::string(py_text::NONE_TEXT))
+        + ".";
 }
 
 std::optional<std::string> _verify_registry_edits(const WinePrefixCandidate& prefix, const fs::path& wine_binary,
@@ -405,7 +481,7 @@ std::optional<std::string> _verify_registry_edits(const WinePrefixCandidate& pre
 {
     for (const RegistryEdit& edit : edits) {
         const auto current = _query_registry_value(prefix.pfx_path, wine_binary, _registry_edit_field(edit, "key"), _registry_edit_field(edit, "value_name"));
-        if (!current || *current != _registry_edit_field(edit, "orvel_value"))
+        if (!_registry_value_reads_back_as(current, _registry_edit_field(edit, "orvel_value")))
             return _registry_edit_mismatch_message(edit, current);
     }
     return std::nullopt;

@@ -25,11 +25,11 @@ constexpr std::array<RestoreRow, 5> RESTORE_ORDER = {{
 
 
 // What an apply leaves in a record beside the user's choice of mode: all of it goes with the revert.
-constexpr std::array<std::string_view, 9> APPLY_FIELDS = {
+constexpr std::array<std::string_view, 10> APPLY_FIELDS = {
     "orvel_version", "applied_at_unix_seconds", "bridge_service_registered", "registry_changes",
     MANIFEST_PREVIOUS_NPCLIENT_PATH_KEY, MANIFEST_PREVIOUS_ORV_COMMS_FILE_KEY,
     MANIFEST_PREVIOUS_ORVEL_URI_DESCRIPTION_KEY, MANIFEST_PREVIOUS_ORVEL_URI_URL_PROTOCOL_KEY,
-    MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY};
+    MANIFEST_PREVIOUS_ORVEL_URI_OPEN_COMMAND_KEY, MANIFEST_PREVIOUS_VALUES_NOT_READ_EXACTLY_KEY};
 
 // Ends a successful revert under the manifest's lock: the record goes, unless the user chose a mode while the revert
 // ran (`chosen_before_mark`, or a change since `seen`, the record as the revert last wrote it; the wine commands take
@@ -107,6 +107,12 @@ PrefixApplyOutcome _revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefi
                                                                 std::string(row.key), std::string(row.value_name)));
     for (std::size_t i = 0; i < RESTORE_ORDER.size(); ++i) {
         const RestoreRow& row = RESTORE_ORDER[i];
+        if (_prior_value_not_read_exactly(record, row.manifest_key)) {
+            Logger::logw("WineCompat: the value " + std::string(row.key) + "\\" + std::string(row.value_name)
+                         + " of prefix " + prefix->pfx_path.string()
+                         + " before Orvel wrote it is not known exactly; it is left as Orvel wrote it");
+            continue;
+        }
         const CompletedCommand completed = _restore_registry_value(
             prefix->pfx_path, *wine_binary, std::string(row.key), std::string(row.value_name), priors[i]);
         if (completed.returncode != 0)

@@ -635,3 +635,56 @@ TEST_F(WineAndProtonManagerApplyTest, OnMacosNoProcessIsLookedAtAndTheServerIsNe
     for (const Value& call : fake_wine_calls(_wine.parent_path()))
         EXPECT_NE(call["program"], "wineserver");
 }
+
+// Wine prints `reg query` in code page 437: a folder name beyond ASCII must still read back as written, and a prior
+// value Wine could print only in part is never written back mangled.
+struct CodePageCase {
+    const char* name;
+    std::string folder;                  // the bytes of the folder above the modules
+    std::string prior;                   // the user's NPClient path before the apply
+    std::optional<std::string> recorded;  // the prior the record keeps
+    bool prior_exact;                    // the revert writes the prior back
+};
+
+void PrintTo(const CodePageCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class CodePage437Test : public WineAndProtonManagerApplyTest, public ::testing::WithParamInterface<CodePageCase> {};
+
+TEST_P(CodePage437Test, TheWiringReadsBackAndARevertNeverWritesAManglePriorBack)
+{
+    const CodePageCase& row = GetParam();
+    _modules = home() / row.folder / "modules";
+    _service = home() / row.folder / "opentrack";
+    set_value(PATH_KEY, "Path", row.prior);
+    control(R"({"code_page": "cp437"})");
+
+    const auto first = apply();
+    ASSERT_TRUE(first.success) << first.error_message;
+    EXPECT_FALSE(record()->contains("pending_registry_change"));
+    EXPECT_EQ(record()->value("previous_npclient_path", std::string("none")), row.recorded.value_or("none"));
+    EXPECT_EQ(record()->contains("previous_values_not_read_exactly"), !row.prior_exact);
+    EXPECT_EQ(log().find("could not be read exactly") != std::string::npos, !row.prior_exact) << log();
+
+    wpm::_set_unix_time_for_testing(NOW + 31 * 86400);   // the full check reads every value back
+    const auto second = apply();
+    EXPECT_TRUE(second.success) << second.error_message;
+    EXPECT_TRUE(second.no_change);
+
+    control("{}");
+    const std::string wired = wpm::_host_path_to_wine_z_drive(_modules) + "\\";
+    ASSERT_TRUE(wpm::revert_wine_prefix_setup(_prefix).success);
+    EXPECT_EQ(value(PATH_KEY, "Path"), row.prior_exact ? row.prior : wired);
+    EXPECT_EQ(log().find("is not known exactly") != std::string::npos, !row.prior_exact) << log();
+    EXPECT_FALSE(record());
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, CodePage437Test, ::testing::Values(
+    CodePageCase{"Ascii", "jose", "C:\\old\\", std::string("C:\\old\\"), true},
+    CodePageCase{"Utf8", "jos\xc3\xa9", "C:\\old\\", std::string("C:\\old\\"), true},
+    CodePageCase{"Latin1", "jos\xe9", "C:\\old\\", std::string("C:\\old\\"), true},
+    CodePageCase{"PriorIn437", "jose", "C:\\jos\xc3\xa9\\", std::string("C:\\jos\xef\xbf\xbd\\"), false},
+    CodePageCase{"PriorBeyond437", "jose", "C:\\\xe2\x82\xac\\", std::string("C:\\?\\"), false}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -1,9 +1,11 @@
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include <pwd.h>
 
+#include "Common/Utils/PyText.h"
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LongLines.h"
@@ -64,9 +66,45 @@ TEST_F(WineAndProtonManagerRegistryTest, EnvironmentCarriesOnlyWhatWineNeeds)
     orvel_test::ScopedEnv library("LD_LIBRARY_PATH", std::string("/a"));
     const auto env = wpm::_sanitized_wine_subprocess_env("~/pfx");
     EXPECT_EQ(env, (wpm::WineEnvironment{{"HOME", home().string()}, {"PATH", "/usr/bin:/bin"}, {"WINEPREFIX", "~/pfx"},
-                                         {"WINEDEBUG", "-all"}, {"DISPLAY", ""}, {"LOGNAME", ""},
-                                         {"TMPDIR", "/tmp/t"}}));
+                                         {"WINEDEBUG", "-all"}, {"DISPLAY", ""}, {"LC_ALL", "C.UTF-8"},
+                                         {"LOGNAME", ""}, {"TMPDIR", "/tmp/t"}}));
 }
+
+struct LocaleCase {
+    const char* name;
+    std::vector<std::pair<const char*, std::optional<std::string>>> shell;   // the application's own locale
+};
+
+void PrintTo(const LocaleCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WineAndProtonManagerLocaleTest : public WineAndProtonManagerRegistryTest,
+                                       public ::testing::WithParamInterface<LocaleCase> {};
+
+// Wine reads the command words in the child's locale; under C it keeps 7 bits of each byte beyond ASCII.
+TEST_P(WineAndProtonManagerLocaleTest, TheChildReadsUtf8WhateverTheShellSays)
+{
+    std::vector<std::unique_ptr<orvel_test::ScopedEnv>> held;
+    for (const char* name : {"LANG", "LANGUAGE", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
+        held.push_back(std::make_unique<orvel_test::ScopedEnv>(name, std::nullopt));
+    for (const auto& [name, value] : GetParam().shell)
+        held.push_back(std::make_unique<orvel_test::ScopedEnv>(name, value));
+    const auto env = wpm::_sanitized_wine_subprocess_env(_pfx);
+    EXPECT_EQ(env.at("LC_ALL"), "C.UTF-8");
+    for (const char* name : {"LANG", "LANGUAGE", "LC_CTYPE", "LC_MESSAGES"})
+        EXPECT_EQ(env.count(name), 0u) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shells, WineAndProtonManagerLocaleTest, ::testing::Values(
+    LocaleCase{"None", {}},
+    LocaleCase{"GermanUtf8", {{"LANG", std::string("de_DE.UTF-8")}}},
+    LocaleCase{"Latin1Everything", {{"LC_ALL", std::string("fr_FR.ISO-8859-1")}}},
+    LocaleCase{"CtypeAndMessages", {{"LC_CTYPE", std::string("C")}, {"LC_MESSAGES", std::string("es_ES.UTF-8")},
+                                    {"LANGUAGE", std::string("es")}}},
+    LocaleCase{"EmptyLcAll", {{"LC_ALL", std::string("")}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FallbackCase {
     const char* name;
@@ -262,12 +300,17 @@ TEST_F(WineAndProtonManagerRegistryTest, AStartThatFailedNamesTheRunnerWhenThePr
     EXPECT_EQ(message(home() / "no-prefix", _wine).find("runner"), std::string::npos);
 }
 
-TEST_F(WineAndProtonManagerRegistryTest, UndecodableOutputIsAFailure)
+// Wine prints in its console code page: output that is not UTF-8 is no failure; as text it shows U+FFFD.
+TEST_F(WineAndProtonManagerRegistryTest, OutputThatIsNotUtf8IsKeptAndShownWithAReplacement)
 {
     write(_pfx / "fake_wine_control.json", "{\"status\": 0}");
-    const fs::path raw = make_executable(home() / "raw" / "wine", "#!/bin/sh\nprintf 'a\\377b'\n");
-    EXPECT_THROW(wpm::_run_wine_reg(_pfx, raw, {"query", ENV_KEY}), wpm::WineCommandError);
-    EXPECT_NE(log().find("error=UnicodeDecodeError: "), std::string::npos) << log();
+    const fs::path raw =
+        make_executable(home() / "raw" / "wine", "#!/bin/sh\nprintf 'a\\377b\\r\\n'\nprintf 'e\\202' >&2\n");
+    const auto completed = wpm::_run_wine_reg(_pfx, raw, {"delete", ENV_KEY, "/f"});
+    EXPECT_EQ(completed.stdout_bytes, "a\377b\n");
+    EXPECT_EQ(completed.stdout_text, "a\uFFFDb\n");
+    EXPECT_EQ(completed.stderr_text, "e\uFFFD");
+    EXPECT_EQ(log().find("UnicodeDecodeError"), std::string::npos) << log();
 }
 
 TEST_F(WineAndProtonManagerRegistryTest, WineserverBesideTheBinaryIsPreferredToThePath)
@@ -419,3 +462,53 @@ TEST_F(WineAndProtonManagerRegistryTest, VerificationStopsAtTheFirstMismatch)
                                                    std::nullopt),
               "Wine registry value K\\ did not persist after writing. Expected 'a\\tb', found None.");
 }
+
+// What Wine 8's `reg query` printed into a pipe under C.UTF-8 after `reg add` of the value: code page 437, "?" for
+// U+FFFD and for what the page lacks, a look-alike where it has one.
+struct ReadBackCase {
+    const char* name;
+    std::string printed;    // the value's bytes on the query's line
+    std::string expected;   // the text written
+    bool matches;
+};
+
+void PrintTo(const ReadBackCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WineAndProtonManagerReadBackTest : public WineAndProtonManagerRegistryTest,
+                                         public ::testing::WithParamInterface<ReadBackCase> {};
+
+TEST_P(WineAndProtonManagerReadBackTest, AValueIsComparedAsWinePrintsIt)
+{
+    const ReadBackCase& row = GetParam();
+    write(home() / "raw" / "printed",
+          "\r\nHKEY_CURRENT_USER\\Software\\OrvCap\r\n    V1    REG_SZ    " + row.printed + "\r\n\r\n");
+    const fs::path raw = make_executable(home() / "raw" / "wine",
+                                         "#!/bin/sh\nexec /bin/cat '" + (home() / "raw" / "printed").string() + "'\n");
+    const auto prefix = wpm::make_candidate("custom", _pfx);
+    const auto mismatch = wpm::_verify_registry_edits(
+        *prefix, raw, {{{"key", "HKCU\\Software\\OrvCap"}, {"value_name", "V1"}, {"orvel_value", row.expected}}});
+    EXPECT_EQ(!mismatch.has_value(), row.matches) << mismatch.value_or("");
+    if (mismatch) {   // shown as text: what is not UTF-8 is U+FFFD
+        EXPECT_NE(mismatch->find("did not persist after writing"), std::string::npos);
+        EXPECT_TRUE(py_text::is_valid_utf8(*mismatch)) << *mismatch;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine8, WineAndProtonManagerReadBackTest, ::testing::Values(
+    ReadBackCase{"Ascii", "Z:\\jose\\m\\", "Z:\\jose\\m\\", true},
+    ReadBackCase{"AcuteInUtf8", "Z:\\jos\x82\\m\\", "Z:\\jos\xc3\xa9\\m\\", true},
+    ReadBackCase{"AcuteInLatin1", "Z:\\jos?\\m\\", "Z:\\jos\xe9\\m\\", true},
+    ReadBackCase{"ReplacementCharacter", "Z:\\a?", "Z:\\a\xef\xbf\xbd", true},
+    ReadBackCase{"LookAlike", "aab", "a\xc4\x81" "b", true},
+    ReadBackCase{"BeyondThePage", "a?b", "a\xe2\x82\xac" "b", true},
+    ReadBackCase{"BeyondThePageWide", "a?b", "a\xe4\xb8\xad" "b", true},
+    ReadBackCase{"RunnerPrintingUtf8", "Z:\\jos\xc3\xa9\\m\\", "Z:\\jos\xc3\xa9\\m\\", true},
+    ReadBackCase{"OtherLetter", "Z:\\jos\x82\\m\\", "Z:\\jos\xc3\xa8\\m\\", false},
+    ReadBackCase{"StrippedToAscii", "Z:\\josC)\\m\\", "Z:\\jos\xc3\xa9\\m\\", false},
+    ReadBackCase{"Latin1ReadAsASCII", "Z:\\josi\\m\\", "Z:\\jos\xe9\\m\\", false},
+    ReadBackCase{"OneCharacterShort", "Z:\\jos\\m\\", "Z:\\jos\xc3\xa9\\m\\", false},
+    ReadBackCase{"OneByteLonger", "Z:\\jos\x82\x82\\m\\", "Z:\\jos\xc3\xa9\\m\\", false}),
+    [](const auto& info) { return std::string(info.param.name); });
