@@ -77,6 +77,12 @@ protected:
 
     void _open()
     {
+        // The last row's hide is in the X server's hands until the window is unmapped: a show before that would meet
+        // that hide's late focus change.
+        const auto unmapped = [this] {
+            return _popup.windowHandle() == nullptr || !_popup.windowHandle()->isExposed();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(unmapped, orvel_test::load_scaled_ms(10000)));
         _popup.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&_popup, orvel_test::load_scaled_ms(10000)));
         ASSERT_FALSE(_popup.frameGeometry().contains(ELSEWHERE)) << "the popup lies under the pointer";
