@@ -364,8 +364,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackerUnlistedTiltTest, ::testing::Values(
     UnlistedTiltCase{"BetweenTheSegments", 10.0, {}, 10.0},
     UnlistedTiltCase{"BeyondTheSegments", -45.0, {}, -45.0},
     UnlistedTiltCase{"SegmentPressed", 10.0, {2}, 20.0},
-    UnlistedTiltCase{"PressedBackToNoTilt", 10.0, {2, 1}, 0.0}),
+    UnlistedTiltCase{"PressedBackToNoTilt", 10.0, {2, 1}, 0.0},
+    // The segment shown for it is checked already: pressing it is still the user's pick.
+    UnlistedTiltCase{"TheShownSegmentPressed", 10.0, {1}, 0.0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrackerSettingsWidgetTest, PressingTheShownSegmentOverAnUnlistedTiltIsAChange)
+{
+    _page->updateWithUserSettings(roundTripRecord(10.0), hotkeysWith({NONE, NONE, NONE}));
+    int modified = 0;
+    QObject::connect(_page.get(), &SettingsTabInnerWidget::settingsModified, [&modified] { ++modified; });
+    const QList<QPushButton*> segments = _page->_camera_tilt_connected_switch->findChildren<QPushButton*>();
+    QTest::mouseClick(segments[1], Qt::LeftButton);
+    EXPECT_EQ(modified, 1);
+    QTest::mouseClick(segments[1], Qt::LeftButton);   // now it is a listed tilt pressed again: no change
+    EXPECT_EQ(modified, 1);
+}
 
 TEST_F(TrackerSettingsWidgetTest, AListedTiltFilledAfterAnUnlistedOneReadsBackAsListed)
 {
