@@ -31,6 +31,7 @@ ConnectedSwitch::ConnectedSwitch(const QStringList& labels, QWidget* parent)
     layout->setSpacing(0);
     // Connected after the first segment was checked: building the switch emits nothing.
     connect(_button_group, &QButtonGroup::idToggled, this, &ConnectedSwitch::idToggled);
+    connect(_button_group, &QButtonGroup::idClicked, this, &ConnectedSwitch::segmentPressed);
     setLayout(layout);
 }
 

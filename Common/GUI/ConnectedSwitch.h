@@ -17,6 +17,8 @@ public:
 
 signals:
     void selectedChanged(int idx);
+    // Every press of a segment by the user, also of the one already selected.
+    void segmentPressed(int idx);
 
 public slots:
     void idToggled(int id, bool checked);

@@ -199,6 +199,14 @@ void TrackerSettingsWidget::_buildGeneralInputAndPlacementSections()
             [this] { _unlisted_camera_tilt.reset(); });
     connect(_camera_tilt_connected_switch, &ConnectedSwitch::selectedChanged, this,
             &SettingsTabInnerWidget::settingsModified);
+    // The segment shown for a stored tilt no segment stands for is checked already: its press changes no selection,
+    // yet it is the user's pick.
+    connect(_camera_tilt_connected_switch, &ConnectedSwitch::segmentPressed, this, [this] {
+        if (_unlisted_camera_tilt) {
+            _unlisted_camera_tilt.reset();
+            emit settingsModified();
+        }
+    });
 
     const auto& constants = SettingsConstants::live();
     auto make_slider = [this](std::int64_t minimum, std::int64_t maximum, std::int64_t initial) {
