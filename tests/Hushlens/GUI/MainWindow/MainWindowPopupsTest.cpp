@@ -1,11 +1,14 @@
 // The reconfiguration popup and the FreeTrack-not-installed popup, both run blocking in their own event loop.
 #include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSystemTrayIcon>
+#include <QTest>
 
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Hushlens/GUI/AppInTrayPopupWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
@@ -319,6 +322,104 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowQuestionInterruptedTest, ::testing::Va
         [](RecordingMainWindow& w) { w._handleTrayIconTriggerReason(QSystemTrayIcon::Trigger); }, true},
     QuestionInterruptedCase{"TrackerFailure",
         [](RecordingMainWindow& w) { emit w._reconfigurationMenuRequired(RECONFIGURE); }, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- windows over the settings dialog's unsaved-changes question on its close ----
+
+// What the program brings forward while the question of a close runs. The in-tray note used to come 600 ms after
+// the close and cover the question, and a show request, a tray click or the hotkey showed the quick-access window
+// over it; both stayed on screen, blocked by the question under them. The settings dialog opened again takes the
+// focus from the question, which ends it unanswered: the note does not come over the open window.
+struct CloseQuestionCase {
+    const char* name;
+    std::function<void(RecordingMainWindow&)> request;   // while the question runs; empty: none
+    bool settings_dialog_back;                           // the request opens the settings dialog again
+};
+
+class MainWindowCloseQuestionTest : public MainWindowTest, public ::testing::WithParamInterface<CloseQuestionCase> {};
+
+TEST_P(MainWindowCloseQuestionTest, NothingComesOverTheQuestionAndTheNoteWaitsForItsEnd)
+{
+    const CloseQuestionCase& row = GetParam();
+    configure_camera_and_screen();
+    make_window();
+    ASSERT_TRUE(finish_configured_start());
+    window->system_tray_available = true;
+    window->_trayMenu()->setSignalFocusOut(true);
+    window->_trayMenu()->hide();
+    SettingsDialog* dialog = window->_settingsDialog();
+    window->_openAndShowSettingsDialog(false);
+    const std::int64_t stored_before = window->_getTrackerSettingsConfig().gaze_filtering_amount();
+    const std::int64_t edited = stored_before + 1;
+    const SettingsConfig reference = *dialog->referenceSettingsConfig();
+    dialog->_tracker_settings_widget->updateWithUserSettings(
+        reference.tracker_settings()->with_gaze_filtering_amount(edited), *reference.hotkeys_settings());
+    emit dialog->_tracker_settings_widget->settingsModified();
+    window->calls.clear();
+
+    QPointer<QuestionPopupDialog> question;
+    bool asked = false;
+    bool note_over_the_question = false;
+    bool quick_access_over_the_question = false;
+    bool question_shown = false;
+    bool question_active = false;
+    bool dialog_active = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* modal = qobject_cast<QuestionPopupDialog*>(QApplication::activeModalWidget());
+        if (asked || modal == nullptr || !modal->isVisible())
+            return;
+        asked = true;
+        question = modal;
+        // Out of the poll: the request and the waits below run their own events.
+        QTimer::singleShot(0, window.get(), [&] {
+            if (row.request)
+                row.request(*window);
+            // The note's 600 ms pass while the question is still open.
+            process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") > 0; });
+            QTest::qWait(50);
+            note_over_the_question = window->_app_in_tray_popup && window->_app_in_tray_popup->isVisible();
+            quick_access_over_the_question = window->_trayMenu()->isVisible();
+            question_shown = question && question->isVisible();
+            question_active = question && QApplication::activeWindow() == question;
+            dialog_active = QApplication::activeWindow() == dialog;
+            if (question_shown)
+                question->_left_button->click();   // Save
+        });
+    });
+    poll.start(5);
+    dialog->close();   // returns once the question is over
+    poll.stop();
+    ASSERT_TRUE(asked);
+    process_posted();
+
+    EXPECT_FALSE(note_over_the_question);
+    EXPECT_FALSE(quick_access_over_the_question);
+    EXPECT_EQ(question_shown, !row.settings_dialog_back);
+    EXPECT_EQ(question_active, !row.settings_dialog_back);
+    EXPECT_EQ(dialog_active, row.settings_dialog_back);
+    EXPECT_EQ(dialog->isVisible(), row.settings_dialog_back);
+    if (row.settings_dialog_back) {
+        QTest::qWait(100);
+        EXPECT_EQ(window->_getTrackerSettingsConfig().gaze_filtering_amount(), stored_before);
+        EXPECT_TRUE(dialog->settingsChangedAndUnsaved()) << "the edit is still in the window";
+        EXPECT_FALSE(window->_app_in_tray_popup) << "the window is open again: nothing runs in the tray alone";
+        EXPECT_FALSE(window->_app_in_tray_popup_showed_once_this_session) << "kept for the next close";
+    } else {
+        EXPECT_EQ(window->_getTrackerSettingsConfig().gaze_filtering_amount(), edited) << "the answer was Save";
+        ASSERT_TRUE(process_until([&] { return window->_app_in_tray_popup != nullptr; }));
+        EXPECT_TRUE(window->_app_in_tray_popup->isVisible()) << "once the question has ended";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MainWindowCloseQuestionTest, ::testing::Values(
+    CloseQuestionCase{"NoRequest", {}, false},
+    CloseQuestionCase{"ShowRequest", [](RecordingMainWindow& w) { w._onOSShowMessageReceived(); }, false},
+    CloseQuestionCase{"TrayClick",
+        [](RecordingMainWindow& w) { w._handleTrayIconTriggerReason(QSystemTrayIcon::Trigger); }, false},
+    CloseQuestionCase{"OpenTrayHotkey", [](RecordingMainWindow& w) { w._onOpenTrayHotkeyPressed(); }, false},
+    CloseQuestionCase{"TrayDoubleClick",
+        [](RecordingMainWindow& w) { w._onTrayIconClicked(QSystemTrayIcon::DoubleClick); }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- FreeTrack not installed ----
