@@ -225,6 +225,8 @@ public:
     MultiScreenPointerWidget* _multiScreenPointerWidget();
     bool _quickSetupShown() const;   // built and visible
     virtual void _onSettingsDialogClosed();
+    // What waited for the settings window's unsaved-changes question comes once its answer has been taken.
+    virtual void _onSettingsQuestionEnded();
     virtual void _onQuickSetupClosed();
     virtual bool _isQuickSetupCalibrationOngoing();
     // Only where a tray host shows the icon: elsewhere its text, that the application runs on in the tray, is untrue.
@@ -308,6 +310,10 @@ public:
     // Without a system tray, where the application would go back into the tray: shows the quick-access window
     // unless another of its windows is on screen.
     void _showTrayMenuWhereThereIsNoTray();
+    // The settings window's unsaved-changes question blocks every other window while it runs: it comes to the front
+    // in place of the window asked for. Answers whether it runs.
+    bool _bringSettingsQuestionForward();
+    QWidget* _shownSettingsQuestion() const;
     // Without a system tray nothing brings the quick-access window back once it is hidden: it neither hides on
     // focus-out nor offers to minimise.
     void _keepTrayMenuOpenWithoutTray(TrayMenu* tray_menu);
@@ -506,6 +512,9 @@ public:
     QPointer<PresenseDetectionNotificationWidget> _presence_detection_notification;
     QPointer<AppInTrayPopupWidget> _app_in_tray_popup;
     bool _app_in_tray_popup_showed_once_this_session = false;
+    // Held back while the settings window's unsaved-changes question runs.
+    bool _app_in_tray_popup_waits_for_the_settings_question = false;
+    bool _tray_menu_waits_for_the_settings_question = false;
     bool _devices_closed = true;
     std::mutex _devices_as_closed_lock;   // guards _devices_closed
     // Tracker switch states saved by the features that switched it off; each restore takes the newest.

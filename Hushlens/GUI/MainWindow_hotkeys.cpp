@@ -110,7 +110,7 @@ void MainWindow::_onOpenTrayHotkeyPressed()
         return;
     if (WaylandHideGate::shows(tray_menu))
         tray_menu->hide();
-    else
+    else if (!_bringSettingsQuestionForward())
         tray_menu->show();
 }
 

@@ -13,6 +13,7 @@
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/MainWindow_store.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
+#include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrayIcon.h"
 #include "Hushlens/GUI/TrayMenu.h"
 
@@ -143,6 +144,14 @@ bool MainWindow::_isQuickSetupCalibrationOngoing()
 void MainWindow::_showUserThatOrvelIsInTrayPopupIfNeeded()
 {
     if (_quitAsked())
+        return;
+    // Over the settings window's question the note would be blocked by it, and cover it.
+    if (_shownSettingsQuestion() != nullptr) {
+        _app_in_tray_popup_waits_for_the_settings_question = true;
+        return;
+    }
+    // The settings dialog open again: nothing runs in the tray alone yet; the next close shows it.
+    if (WaylandHideGate::shows(_settings_dialog.get()))
         return;
     // Without a tray host the run's one showing is kept for a host that may come later.
     if (!_systemTrayAvailable()) {

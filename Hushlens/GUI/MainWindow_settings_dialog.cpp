@@ -3,6 +3,7 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <QTimer>
+#include <utility>
 
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -104,6 +105,9 @@ void MainWindow::_initSettingsDialog()
     connect(dialog->_tracker_settings_widget->cameraSetupWidgets(), &CameraConfigurationWidgets::requestCameraPreview,
         this, &MainWindow::_onCameraPreviewRequest, queued);
     connect(dialog, &SettingsDialog::aboutToClose, this, &MainWindow::_onSettingsDialogClosed);
+    // Queued: the answer's own save or discard, queued from the question, runs first.
+    connect(dialog, &SettingsDialog::unsavedChangesQuestionEnded, this, &MainWindow::_onSettingsQuestionEnded,
+        Qt::QueuedConnection);
 
     if (main_window_store::stored_bool(
             _user_settings_manager, UserSettingsManager::ShowInGameCameraInfoBoxAboutDemoProfilesForNewUsers)) {
@@ -133,4 +137,16 @@ void MainWindow::_onSettingsDialogClosed()
 {
     QTimer::singleShot(SETTINGS_DIALOG_CLOSE_TO_APP_IN_TRAY_POPUP_MS, this,
         [this] { _showUserThatOrvelIsInTrayPopupIfNeeded(); });
+}
+
+void MainWindow::_onSettingsQuestionEnded()
+{
+    if (_quitAsked() || _shownSettingsQuestion() != nullptr)
+        return;
+    const bool note_waits = std::exchange(_app_in_tray_popup_waits_for_the_settings_question, false);
+    const bool tray_menu_waits = std::exchange(_tray_menu_waits_for_the_settings_question, false);
+    if (note_waits)
+        _showUserThatOrvelIsInTrayPopupIfNeeded();
+    else if (tray_menu_waits)
+        _showTrayMenuWhereThereIsNoTray();
 }

@@ -333,6 +333,9 @@ void MainWindow::_handleTrayIconTriggerReason(QSystemTrayIcon::ActivationReason 
         candidate = _custom_opentrack_deregistered_window;
     } else if (_multiple_point_calibration_dialog) {
         candidate = _multiple_point_calibration_dialog;
+    } else if (_bringSettingsQuestionForward()) {
+        Logger::logd("MainWindow._handleTrayIconTriggerReason: the settings window's question runs");
+        return;
     } else if (WaylandHideGate::shows(_settings_dialog.get())) {
         // A click hides the open settings dialog behind the quick-access window; only a show request raises it.
         if (reason == QSystemTrayIcon::Unknown)
@@ -412,6 +415,10 @@ void MainWindow::_showTrayMenuWhereThereIsNoTray()
         if (WaylandHideGate::shows(window))
             return;
     }
+    if (_shownSettingsQuestion() != nullptr) {
+        _tray_menu_waits_for_the_settings_question = true;
+        return;
+    }
     TrayMenu* tray_menu = _trayMenu();
     if (tray_menu == nullptr || WaylandHideGate::shows(tray_menu))
         return;
@@ -421,6 +428,27 @@ void MainWindow::_showTrayMenuWhereThereIsNoTray()
     tray_menu->show();
     tray_menu->raise();
     tray_menu->activateWindow();
+}
+
+QWidget* MainWindow::_shownSettingsQuestion() const
+{
+    QWidget* question = _settings_dialog ? _settings_dialog->unsavedChangesQuestion() : nullptr;
+    return WaylandHideGate::shows(question) ? question : nullptr;
+}
+
+bool MainWindow::_bringSettingsQuestionForward()
+{
+    QWidget* question = _shownSettingsQuestion();
+    if (question == nullptr)
+        return false;
+    // A quick-access window over or under it could not be used; it comes back once the question is answered.
+    if (WaylandHideGate::shows(_tray_menu)) {
+        _tray_menu->hide();
+        _tray_menu_waits_for_the_settings_question = !_systemTrayAvailable();
+    }
+    question->raise();
+    question->activateWindow();
+    return true;
 }
 
 void MainWindow::_hideAllExceptThisWindow(QWidget* window)

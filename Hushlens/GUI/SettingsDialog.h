@@ -106,6 +106,8 @@ public:
     // Set by the application's quit order: a hide then flushes the auto-save tabs and asks nothing.
     void setQuitting(bool quitting);
     bool isQuitting() const { return _quitting; }
+    // The unsaved-changes question of a hide while it runs, else null; unsavedChangesQuestionEnded follows its end.
+    QWidget* unsavedChangesQuestion() const { return _unsaved_changes_question; }
 
     // State, for the main window's tests.
     SettingsContentTabEnum currentTab() const;
@@ -146,6 +148,7 @@ signals:
     void quickSetupCalled();
     void inGameCameraSelectedProfileSettingsChanged(InGameCameraProfileId profile_id);
     void gameInstallScopesRefreshRequested();
+    void unsavedChangesQuestionEnded();
 
 public slots:
     void _onSelectedTabToggled(int tab);
@@ -189,6 +192,7 @@ private:
     bool _asking_before_leaving_tab = false;
     QPointer<QDialog> _leave_tab_question;   // while it runs and no hide has ended it
     bool _leave_tab_question_ended_by_hide = false;
+    QPointer<QWidget> _unsaved_changes_question;   // while the question of a hide runs
     std::optional<SettingsConfig> _settings_config;
     std::optional<ConfigurationNeededStatus> _configuration_needed_status;
     std::optional<GameConnectionStatus> _game_connection_status;

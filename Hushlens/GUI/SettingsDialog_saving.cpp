@@ -249,7 +249,10 @@ void SettingsDialog::_onAboutToHideOrInterrupted()
             Qt::QueuedConnection);
     connect(&popup, &QuestionPopupDialog::rightButtonClicked, this, &SettingsDialog::_discardChanges,
             Qt::QueuedConnection);
+    _unsaved_changes_question = &popup;
     popup.exec();
+    _unsaved_changes_question = nullptr;
+    emit unsavedChangesQuestionEnded();
 }
 
 void SettingsDialog::hideDiscardingChanges()
