@@ -284,10 +284,10 @@ TEST_F(InstallScopeConfigurationTest, ACompatibilityScopeBecomesReadyAtTheRefres
 
 TEST_F(InstallScopeConfigurationTest, AFailureThrownInTheWriteBecomesTheGenericText)
 {
-    // A runner whose output is not UTF-8 makes the registry query throw.
-    const fs::path runner = make_executable(home() / "bad-wine", "#!/bin/sh\nprintf '\\377\\376'\nexit 0\n");
-    const auto prefix = add_prefix("_discover_vanilla_wine_prefixes", "vanilla-wine", "bad", "Bad", std::nullopt, runner);
+    // The prefix's folder goes after the discovery: no wine command can start in it, and the write throws.
+    const auto prefix = add_wine_prefix("bad");
     manager._refresh_install_scopes_worker();
+    fs::remove_all(prefix->pfx_path);
     manager._configure_install_scope_npclient_mode_worker(id_of(*prefix), Mode::COMPATIBILITY);
     EXPECT_EQ(last_changed().readiness_error_details(), GENERIC_TEXT);
     EXPECT_EQ(last_changed().readiness_status(), Readiness::NEEDS_SETUP);
