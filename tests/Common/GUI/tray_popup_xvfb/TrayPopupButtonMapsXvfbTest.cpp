@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/TrayWidget.h"
@@ -77,10 +79,11 @@ protected:
 
     void _open()
     {
-        // The last row's hide is in the X server's hands until the window is unmapped: a show before that would meet
-        // that hide's late focus change.
+        // The last row's hide is in the X server's hands until the window is unmapped, and Qt takes the focus from
+        // it a little later still: a show before both would meet that hide's late focus change, which hides it.
         const auto unmapped = [this] {
-            return _popup.windowHandle() == nullptr || !_popup.windowHandle()->isExposed();
+            QWindow* window = _popup.windowHandle();
+            return window == nullptr || (!window->isExposed() && QGuiApplication::focusWindow() != window);
         };
         ASSERT_TRUE(QTest::qWaitFor(unmapped, orvel_test::load_scaled_ms(10000)));
         _popup.show();
