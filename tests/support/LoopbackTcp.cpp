@@ -1,8 +1,11 @@
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LoopbackTcp.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <fstream>
+#include <random>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -22,24 +25,78 @@ int _remaining_ms(Clock::time_point deadline)
     return left > 0 ? static_cast<int>(left) : 0;
 }
 
-}   // namespace
-
-HeldTcpPort::HeldTcpPort()
+// A TCP socket bound on 127.0.0.1 at a port the system chooses, listening or not; `port` is 0 where that failed.
+int _bind_loopback_stream(bool listening, int& port)
 {
-    _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (_fd >= 0 && ::bind(_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-        ::listen(_fd, 1) == 0 && ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        _port = ntohs(address.sin_port);
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && (!listening || ::listen(fd, 1) == 0) && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    return fd;
+}
+
+}   // namespace
+
+HeldTcpPort::HeldTcpPort()
+{
+    _fd = _bind_loopback_stream(true, _port);
 }
 
 HeldTcpPort::~HeldTcpPort()
 {
     if (_fd >= 0)
         ::close(_fd);
+}
+
+RefusingTcpPort::RefusingTcpPort()
+{
+    _fd = _bind_loopback_stream(false, _port);
+}
+
+RefusingTcpPort::~RefusingTcpPort()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+std::vector<int> unclaimed_loopback_ports(std::size_t count)
+{
+    int low = 32768;
+    int high = 60999;
+    std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low >> high;
+    std::vector<int> candidates;
+    for (int port = 10000; port <= 65535; ++port) {
+        if (port < low || port > high)
+            candidates.push_back(port);
+    }
+    std::shuffle(candidates.begin(), candidates.end(), std::mt19937(std::random_device{}()));
+    // Each port found is held until all are, so they differ.
+    std::vector<int> held;
+    std::vector<int> ports;
+    for (const int port : candidates) {
+        if (ports.size() == count)
+            break;
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            break;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            held.push_back(fd);
+            ports.push_back(port);
+        } else {
+            ::close(fd);
+        }
+    }
+    for (const int fd : held)
+        ::close(fd);
+    return ports.size() == count ? ports : std::vector<int>{};
 }
 
 LoopbackTcpClient::LoopbackTcpClient(int port, const std::string& address, int receive_buffer_bytes)

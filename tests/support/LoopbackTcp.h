@@ -1,6 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvel_test {
 
@@ -19,6 +21,27 @@ private:
     int _fd = -1;
     int _port = 0;
 };
+
+// A TCP socket on 127.0.0.1 bound at a port the system chooses and never listening: a connection there is refused
+// while it lives, and no other socket can take the port meanwhile (a port closed again could be, by a test beside).
+class RefusingTcpPort
+{
+public:
+    RefusingTcpPort();
+    ~RefusingTcpPort();
+    RefusingTcpPort(const RefusingTcpPort&) = delete;
+    RefusingTcpPort& operator=(const RefusingTcpPort&) = delete;
+
+    int port() const { return _port; }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+};
+
+// `count` distinct loopback ports no socket holds now, outside the range the system hands to binds of port 0, so a
+// test beside binding one of its own is not given one of them before the caller binds it. Empty where none are found.
+std::vector<int> unclaimed_loopback_ports(std::size_t count);
 
 // A blocking TCP client of a local server; every read waits at most its time-out, scaled by the load
 // (LoadScaledWait.h).

@@ -348,7 +348,8 @@ TEST_F(FeedTest, TokenAndSignaturesNeverLeaveInClear)
 // A feed on a port where nothing listens: the failure names the address that was asked, port included.
 TEST_F(FeedTest, AnUnreachableFeedIsNamedWithItsPort)
 {
-    const std::string port = std::to_string(orvel_test::HeldTcpPort().port());   // closed again at once
+    const orvel_test::RefusingTcpPort refusing;
+    const std::string port = std::to_string(refusing.port());
     ConfigIni ini = config("?sv=2024&sig=TOPSECRET");
     ini.update_feed_base_url = "http://127.0.0.1:" + port + "/feed";
     TestController controller(ini, nullptr, state_dir());

@@ -21,6 +21,7 @@
 #include "Common/Utils/Network/HttpClient.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LoopbackTcp.h"
 #include "tests/support/ScratchFolder.h"
 
 using orvel_test::LocalHttpServer;
@@ -35,20 +36,6 @@ HttpClient::Request _get(const std::string& url)
     HttpClient::Request request;
     request.url = url;
     return request;
-}
-
-// A port on 127.0.0.1 that nobody listens on.
-int _closed_port()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 TEST(HttpClientTest, GetReturnsStatusHeadersAndBody)
@@ -137,7 +124,8 @@ TEST(HttpClientTest, ResponseOverCapFails)
 // The text names the server that was asked, port included, and nothing of the user part or the query.
 TEST(HttpClientTest, RefusedConnectionNamesThePortAndNoSecrets)
 {
-    const std::string port = std::to_string(_closed_port());
+    const orvel_test::RefusingTcpPort refusing;
+    const std::string port = std::to_string(refusing.port());
     const auto response =
         HttpClient().send(_get("http://someone:pa55@127.0.0.1:" + port + "/engage?sig=abc123&token=t0k"));
     EXPECT_EQ(response.error, Kind::Connect);

@@ -214,8 +214,9 @@ TEST_F(OrvelEyeTrackerControllerTest, ContractValuesInOtherBytesAreWrittenInThei
             EXPECT_EQ(contract->launch_methods[0].argv, std::vector<std::string>{replaced});
         }
         EXPECT_EQ(contract->runtime_variants.size(), c.variants.size());
-        if (!c.variants.empty() && !contract->runtime_variants.empty())
+        if (!c.variants.empty() && !contract->runtime_variants.empty()) {
             EXPECT_EQ(contract->runtime_variants[0].path, "/home/" + replaced + "/lib.so");
+        }
     }
 }
 
@@ -997,13 +998,6 @@ int port_of(const std::string& endpoint)
     return std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
 }
 
-// A loopback port no socket holds now.
-int free_loopback_port()
-{
-    const orvel_test::HeldTcpPort probe;
-    return probe.port();
-}
-
 // Whether a ZeroMQ endpoint listens at the loopback port: it greets at once with its signature.
 bool zeromq_listens_at(int port)
 {
@@ -1134,9 +1128,10 @@ TEST_P(OrvelEyeTrackerControllerLastRunPortsTest, TakesTheLastRunsPortsAgainWher
     const LastRunPortsCase& param = GetParam();
     const orvel_test::HeldTcpPort held;
     ASSERT_NE(held.port(), 0);
-    const int request_port = free_loopback_port();
-    const int tracking_port = free_loopback_port();
-    ASSERT_NE(request_port, tracking_port);
+    const std::vector<int> free_ports = orvel_test::unclaimed_loopback_ports(2);
+    ASSERT_EQ(free_ports.size(), 2u);
+    const int request_port = free_ports[0];
+    const int tracking_port = free_ports[1];
     // The text with its port, and the port it names.
     const auto named = [&](std::string text) {
         int port = 0;
