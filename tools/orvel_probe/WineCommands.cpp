@@ -43,6 +43,19 @@ Value _optional_path(const std::optional<std::filesystem::path>& path)
     return path ? Value(path->string()) : Value(nullptr);
 }
 
+// Output is UTF-8 JSON: a text that is only shown (a label, a message, a prefix path) goes out with U+FFFD for what
+// is not UTF-8.
+std::string _shown(const std::string& text)
+{
+    return wpm::_decode_utf8_replacing(text);
+}
+
+// A runner path names a program; in other bytes than UTF-8 it goes out as null, since a replaced one names none.
+Value _runner_path(const std::string& path)
+{
+    return py_text::is_valid_utf8(path) ? Value(path) : Value(nullptr);
+}
+
 // As the install-scope manifest keeps a prefix: its path and names in other bytes than UTF-8 with U+FFFD, a runner
 // path in other bytes not at all (replaced, it would name no program).
 Value _candidate(const wpm::WinePrefixCandidate& candidate)
@@ -372,16 +385,20 @@ Value _wine_value(const WineOptions& options)
             throw ProbeUsageError("usage: orvel_probe wine value --prefix DIR --source S [--binary PATH] OP ARG...");
     };
     const auto text_or_null = [](const std::optional<std::string>& text) { return text ? Value(*text) : Value(nullptr); };
+    // A value is printed in Wine's console code page, not UTF-8.
+    const auto printed_or_null = [](const std::optional<std::string>& printed) {
+        return printed ? Value(wpm::_printed_registry_value_text(*printed)) : Value(nullptr);
+    };
     if (words.empty())
         need(1);
     const std::string& op = words[0];
     if (op == "get") {
         need(3);
-        return text_or_null(wpm::_query_registry_value(prefix->pfx_path, wine, words[1], words[2]));
+        return printed_or_null(wpm::_query_registry_value(prefix->pfx_path, wine, words[1], words[2]));
     }
     if (op == "get-dword") {
         need(3);
-        return text_or_null(wpm::_query_registry_dword_value(prefix->pfx_path, wine, words[1], words[2]));
+        return printed_or_null(wpm::_query_registry_dword_value(prefix->pfx_path, wine, words[1], words[2]));
     }
     if (op == "set") {
         need(4);
@@ -449,7 +466,7 @@ Value _outcome(const wpm::PrefixApplyOutcome& outcome)
         processes[name] = ids;
     return Value{{"success", outcome.success}, {"no_change", outcome.no_change},
                  {"refused_because_game_running", outcome.refused_because_game_running},
-                 {"running_processes", processes}, {"error_message", outcome.error_message}};
+                 {"running_processes", processes}, {"error_message", _shown(outcome.error_message)}};
 }
 
 // apply, not-installed, revert, inspect, intent, runner and add-custom: the prefix set-up as the install-scope
@@ -525,7 +542,8 @@ Value _wine_command(const ProbeArguments& arguments)
             throw ProbeUsageError("usage: orvel_probe wine runners");
         Value list = Value::array();
         for (const auto& runner : wpm::discover_known_wine_runners())
-            list.push_back(Value{{"label", runner.label}, {"path", runner.path}, {"source", runner.source}});
+            list.push_back(
+                Value{{"label", _shown(runner.label)}, {"path", _runner_path(runner.path)}, {"source", runner.source}});
         return list;
     }
     if (command == "reg") {
@@ -535,7 +553,7 @@ Value _wine_command(const ProbeArguments& arguments)
         const auto completed = wpm::_run_wine_reg(prefix->pfx_path, wine, options.rest,
                                                   options.timeout.value_or(wpm::WINE_REG_TIMEOUT_SECONDS));
         Value out = _completed(completed);
-        out["wine_binary"] = wine.string();
+        out["wine_binary"] = _runner_path(wine.string());
         return out;
     }
     if (command == "value")

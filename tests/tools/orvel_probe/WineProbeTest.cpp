@@ -361,3 +361,115 @@ INSTANTIATE_TEST_SUITE_P(Folders, WineDiscoverFolderTest, ::testing::Values(
     DiscoverFolderCase{"Latin1Home", "jos\xe9", "pfx", "jos\xef\xbf\xbd/pfx"},
     DiscoverFolderCase{"Latin1PrefixName", "jose", "caf\xe9", "jose/caf\xef\xbf\xbd"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct RunnerFolderCase {
+    const char* name;
+    std::string folder;      // below the scratch folder, as bytes on disk; holds bin/wine and pfx
+    std::string shown;       // the folder as printed: U+FFFD for each sequence that is not UTF-8
+    bool runner_printed;     // a runner path in other bytes than UTF-8 is printed as null: replaced, it names nothing
+    std::string read_back;   // the folder as a value Wine prints in code page 437 reads back
+};
+
+class WineRunnerFolderTest : public ::testing::TestWithParam<RunnerFolderCase>
+{
+protected:
+    void SetUp() override
+    {
+        _folder = _scratch.path() / GetParam().folder;
+        _wine = _folder / "bin" / "wine";
+        _pfx = _folder / "pfx";
+        fs::create_directories(_pfx / "drive_c");
+        std::ofstream(_pfx / "user.reg") << "WINE REGISTRY Version 2\n";
+        fs::create_directories(_wine.parent_path());
+        fs::copy_file(ORVEL_FAKE_WINE, _wine);
+        fs::permissions(_wine, fs::perms(0755));
+        fs::create_directories(_scratch.path() / "home");
+    }
+
+    orvel_test::ChildResult probe(const std::vector<std::string>& arguments, const fs::path& search_path) const
+    {
+        orvel_test::ChildOptions options;
+        options.environment["HOME"] = (_scratch.path() / "home").string();
+        options.environment["PATH"] = search_path.string();
+        options.environment["WINEPREFIX"] = std::nullopt;
+        options.environment["CX_BOTTLE_PATH"] = std::nullopt;
+        options.environment["CORE_INSTALL_ROOT_PATH"] = std::nullopt;
+        options.timeout = std::chrono::seconds(30);
+        return orvel_test::run_child(ORVEL_PROBE_PATH, arguments, options);
+    }
+
+    orvel_json::Value shown_runner() const
+    {
+        return GetParam().runner_printed ? orvel_json::Value(_wine.string()) : orvel_json::Value(nullptr);
+    }
+
+    std::string shown(const std::string& below) const
+    {
+        return (_scratch.path() / GetParam().shown / below).string();
+    }
+
+    orvel_test::ScratchFolder _scratch;
+    fs::path _folder;
+    fs::path _wine;
+    fs::path _pfx;
+};
+
+}   // namespace
+
+TEST_P(WineRunnerFolderTest, RunnersListTheRunnerAndEndWithZero)
+{
+    const auto result = probe({"wine", "runners"}, _wine.parent_path());
+    ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+    EXPECT_EQ(orvel_json::parse(result.out),
+              orvel_json::Value::array({orvel_json::Value({{"label", "System wine: wine (" + shown("bin/wine") + ")"},
+                                                           {"path", shown_runner()},
+                                                           {"source", "system"}})}));
+}
+
+TEST_P(WineRunnerFolderTest, RegRunsTheRunnerAndEndsWithZero)
+{
+    const auto result = probe({"wine", "reg", "--prefix", _pfx.string(), "--source", "custom", "--binary",
+                               _wine.string(), "--", "query", "HKCU\\Missing"},
+                              _scratch.path() / "none");
+    ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+    const auto out = orvel_json::parse(result.out);
+    EXPECT_EQ(out["returncode"], 1);
+    EXPECT_EQ(out["wine_binary"], shown_runner());
+}
+
+// Wine prints a value in its console code page: what it cannot show there comes back as "?", a byte that is not
+// UTF-8 as U+FFFD.
+TEST_P(WineRunnerFolderTest, AValueNamingTheFolderReadsBackAsWinePrintsIt)
+{
+    std::ofstream(_pfx / "fake_wine_control.json") << R"({"code_page": "cp437"})";
+    const auto value = [&](std::vector<std::string> words) {
+        std::vector<std::string> arguments = {"wine", "value", "--prefix", _pfx.string(), "--source", "custom",
+                                              "--binary", _wine.string()};
+        arguments.insert(arguments.end(), words.begin(), words.end());
+        const auto result = probe(arguments, _scratch.path() / "none");
+        EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+        return result.exit_code == 0 ? orvel_json::parse(result.out)["result"] : orvel_json::Value();
+    };
+    EXPECT_EQ(value({"set", "HKCU\\Environment", "Folder", GetParam().folder})["returncode"], 0);
+    EXPECT_EQ(value({"get", "HKCU\\Environment", "Folder"}), GetParam().read_back);
+}
+
+// With no runner to be found the set-up fails, and says so for the prefix as it is shown.
+TEST_P(WineRunnerFolderTest, SetUpWithoutARunnerFailsWithTheFolderShown)
+{
+    const auto result = probe({"wine", "apply", "--prefix", _pfx.string(), "--source", "vanilla-wine", "--modules",
+                               (_scratch.path() / "m").string(), "--contract", (_scratch.path() / "c.json").string()},
+                              _scratch.path() / "none");
+    ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+    const auto outcome = orvel_json::parse(result.out);
+    EXPECT_EQ(outcome["success"], false);
+    EXPECT_EQ(outcome["error_message"], "no wine binary available for prefix " + shown("pfx"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Folders, WineRunnerFolderTest, ::testing::Values(
+    RunnerFolderCase{"Ascii", "jose", "jose", true, "jose"},
+    RunnerFolderCase{"Utf8Folder", "jos\xc3\xa9", "jos\xc3\xa9", true, "jos\xef\xbf\xbd"},
+    RunnerFolderCase{"Latin1Folder", "jos\xe9", "jos\xef\xbf\xbd", false, "jos?"}),
+    [](const auto& info) { return std::string(info.param.name); });
