@@ -346,6 +346,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrashClientAnswerTest, ::testing::Values(
     AnswerCase{"TooLarge", 413, false, true, true},
     AnswerCase{"RequestTimeout", 408, true, false, false},
     AnswerCase{"TooManyRequests", 429, true, false, false},
+    // A proxy asking for credentials says nothing of the report; the same proxy lets it through once it has them.
+    AnswerCase{"ProxyAuthenticationRequired", 407, true, false, false},
     AnswerCase{"NoAnswer", 0, true, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
