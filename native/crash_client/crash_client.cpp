@@ -192,11 +192,12 @@ void _tidy_folder(const fs::path& folder, const LogLine& log) noexcept
     }
 }
 
-// What the server refuses for good would hold back every later report if kept.
+// What the server refuses for good would hold back every later report if kept. A 407 is the user's proxy asking for
+// its credentials, not the server's word on the report.
 bool _refused_for_good(const HttpClient::Response& response)
 {
-    return response.completed() && response.status >= 400 && response.status < 500 && response.status != 408
-        && response.status != 429;
+    return response.completed() && response.status >= 400 && response.status < 500 && response.status != 407
+        && response.status != 408 && response.status != 429;
 }
 
 // Oldest first. A report refused for good is removed and the round goes on; one that fails otherwise stays, and
