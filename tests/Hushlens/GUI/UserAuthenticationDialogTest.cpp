@@ -6,19 +6,24 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSvgWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <corvane/user_auth/logs.h>
 
@@ -392,6 +397,117 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TeaserWidgetPlacementTest, ::testing::Values(
     TeaserCase{"WiderThanThePicture", QSize(1400, 660), 227, 1173, QPoint(688, 465), QPoint(723, 555)},
     TeaserCase{"ExactlyThePicture", QSize(1173, 660), 0, 1173, QPoint(461, 465), QPoint(496, 555)},
     TeaserCase{"NoHeight", QSize(700, 0), 700, 0, QPoint(575, -30), QPoint(609, 60)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- in a tile: a tiling window manager gives the window less room than its minimum -----------------------------
+
+struct SignInTileCase {
+    const char* name;
+    QSize size;
+    bool scrolls;   // whether the form needs a scroll bar there
+};
+
+class SignInTileTest : public UserAuthenticationDialogTest, public ::testing::WithParamInterface<SignInTileCase>
+{
+};
+
+QRect in_window(const QWidget* widget, const QWidget* window)
+{
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// What of the widget the window shows: its rectangle cut by every widget around it.
+QRect shown_in_window(const QWidget* widget, const QWidget* window)
+{
+    QRect shown = in_window(widget, window);
+    for (const QWidget* around = widget->parentWidget(); around != nullptr && around != window;
+         around = around->parentWidget())
+        shown &= in_window(around, window);
+    return shown & window->rect();
+}
+
+std::string spans(const QRect& rect)
+{
+    return std::to_string(rect.left()) + ".." + std::to_string(rect.right()) + " x " + std::to_string(rect.top())
+           + ".." + std::to_string(rect.bottom());
+}
+
+// Where the user scrolls a control to: all of it in view, or as much as the view holds.
+void scroll_into_view(QScrollArea* area, const QWidget* control)
+{
+    const QRect target(control->mapTo(area->widget(), QPoint(0, 0)),
+                       control->size().boundedTo(area->viewport()->size()));
+    // The far edge as Qt counts it: the first point past the control.
+    area->ensureVisible(target.left() + target.width(), target.top() + target.height(), 0, 0);
+    area->ensureVisible(target.left(), target.top(), 0, 0);
+}
+
+QScrollArea* scroll_area_around(const QWidget* widget)
+{
+    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(parent))
+            return area;
+    }
+    return nullptr;
+}
+
+TEST_P(SignInTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLiesOverAnother)
+{
+    dialog->resize(1200, 700);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const std::vector<QWidget*> controls{dialog->_google_sign_in_button, dialog->_email_line_edit,
+                                         dialog->_password_line_edit,    dialog->_sign_in_button,
+                                         dialog->_keep_signed_in_checkbox, dialog->_forgot_password_button,
+                                         dialog->_sign_up_button};
+    std::vector<QSize> own_sizes;
+    for (const QWidget* control : controls)
+        own_sizes.push_back(control->size());
+    // As the window manager does it: the window's minimum is not asked.
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        dialog->windowHandle(), QRect(dialog->windowHandle()->position(), GetParam().size));
+    dialog->layout()->activate();
+    QCoreApplication::processEvents();   // the bars follow their ranges a turn later
+    ASSERT_EQ(dialog->size(), GetParam().size);
+
+    QScrollArea* area = scroll_area_around(dialog->_sign_in_button);
+    const bool scrolled = area != nullptr
+                          && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scrolled, GetParam().scrolls);
+    if (area != nullptr) {
+        for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            if (bar->isVisible())
+                EXPECT_EQ(shown_in_window(bar, dialog.get()).size(), bar->size()) << "a bar is cut";
+        }
+    }
+
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = controls[i];
+        const std::string name = control->metaObject()->className() + (" " + std::to_string(i));
+        EXPECT_EQ(control->size(), own_sizes[i]) << name << " is squeezed";
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(in_window(control, dialog.get()).intersects(in_window(controls[j], dialog.get())))
+                << name << " lies over control " << j;
+        if (area != nullptr)
+            scroll_into_view(area, control);
+        const QRect shown = shown_in_window(control, dialog.get());
+        const QSize view = area != nullptr ? shown_in_window(area->viewport(), dialog.get()).size() : dialog->size();
+        EXPECT_EQ(shown.size(), control->size().boundedTo(view)) << name << " is seen at " << spans(shown);
+    }
+    // The teaser's button may lie partly beyond a narrow panel, but its middle is there to be clicked.
+    QPushButton* watch = dialog->_teaser_widget->_button;
+    if (area != nullptr)
+        scroll_into_view(area, watch);
+    EXPECT_TRUE(shown_in_window(watch, dialog.get()).contains(watch->mapTo(dialog.get(), watch->rect().center())))
+        << "watch video is seen at " << spans(shown_in_window(watch, dialog.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiles, SignInTileTest, ::testing::Values(
+    SignInTileCase{"QuarterOf1920", QSize(480, 1060), true},
+    SignInTileCase{"ThirdOf1920", QSize(640, 1060), false},
+    SignInTileCase{"HalfOf1366", QSize(683, 748), false},
+    SignInTileCase{"QuarterOf1366", QSize(683, 374), true},
+    SignInTileCase{"OwnSize", QSize(1200, 700), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The owner's side as the standalone window wires it: requests queued to the account module, statuses from the
