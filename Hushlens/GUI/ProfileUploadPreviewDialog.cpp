@@ -1,19 +1,17 @@
 #include "Hushlens/GUI/ProfileUploadPreviewDialog.h"
 
-#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLayoutItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QSvgWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Common/GUI/ContentSizedScrollArea.h"
 #include "Common/GUI/StyledTextEdit.h"
 #include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/GUI/DialogPlacement.h"
@@ -83,43 +81,6 @@ bool _accepted_thumbnail_extension(const QString& path)
     const QString extension = name.mid(dot).toLower();
     return extension == ".jpg" || extension == ".jpeg" || extension == ".png" || extension == ".gif";
 }
-
-// Asks for what its content asks of a layout, so the dialog sizes itself as without it; a window manager that tiles
-// the dialog smaller than that gets scroll bars instead of a cut or squeezed preview.
-class ContentSizedScrollArea : public QScrollArea
-{
-public:
-    using QScrollArea::QScrollArea;
-
-    QSize sizeHint() const override
-    {
-        if (widget() == nullptr)
-            return QScrollArea::sizeHint();
-        // As a layout holding the content would: its wrapped labels take the height they need at the hinted width.
-        const QWidgetItem content(widget());
-        QSize hint = content.sizeHint();
-        if (content.hasHeightForWidth())
-            hint.setHeight(content.heightForWidth(hint.width()));
-        return _withFrame(hint);
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        return widget() != nullptr ? _withFrame(QWidgetItem(widget()).minimumSize()) : QScrollArea::minimumSizeHint();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        // The content's layout changed, and with it what this asks: the dialog's layout is to ask again.
-        if (watched == widget() && event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::eventFilter(watched, event);
-    }
-
-private:
-    QSize _withFrame(const QSize& size) const { return size + QSize(2 * frameWidth(), 2 * frameWidth()); }
-};
 
 }   // namespace
 

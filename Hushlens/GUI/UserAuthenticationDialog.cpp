@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/ContentSizedScrollArea.h"
 #include "Common/GUI/LoginLineEdit.h"
 #include "Common/GUI/StyledSvgWidget.h"
 #include "Hushlens/GUI/AppIcon.h"
@@ -229,8 +230,20 @@ UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
     main_layout->setSpacing(0);
     main_layout->addLayout(left_layout);
     main_layout->addLayout(right_layout);
+    // The form keeps its width and every control its size in a window tiled smaller than it: scroll bars then bring
+    // it into view. The scroll area asks for what the form asks, so the window sizes itself as without it.
+    auto* content = new QWidget(this);
+    content->setLayout(main_layout);
+    auto* scroll_area = new ContentSizedScrollArea(this);
+    scroll_area->setFrameShape(QFrame::NoFrame);
+    scroll_area->setFocusPolicy(Qt::NoFocus);   // the tab chain stays the form's own
+    scroll_area->setWidgetResizable(true);
+    scroll_area->setWidget(content);
     auto* main_frame = new QFrame(this);
-    main_frame->setLayout(main_layout);
+    auto* frame_layout = new QVBoxLayout(main_frame);
+    frame_layout->setContentsMargins(0, 0, 0, 0);
+    frame_layout->setSpacing(0);
+    frame_layout->addWidget(scroll_area);
     adjustSize();
 
     _connecting_timer = new QTimer(this);

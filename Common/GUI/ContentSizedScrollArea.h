@@ -1,0 +1,19 @@
+#pragma once
+#include <QScrollArea>
+
+// Asks for what its content asks of a layout, so a window sizes itself as without it; a window manager that tiles
+// the window smaller than that gets scroll bars instead of a cut or squeezed content.
+class ContentSizedScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QSize _withFrame(const QSize& size) const;
+};
