@@ -3,6 +3,15 @@
 #include <QEvent>
 #include <QLayoutItem>
 
+ContentSizedScrollArea::ContentSizedScrollArea(QWidget* content, QWidget* parent)
+    : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    setWidgetResizable(true);
+    setWidget(content);
+}
+
 QSize ContentSizedScrollArea::sizeHint() const
 {
     if (widget() == nullptr)

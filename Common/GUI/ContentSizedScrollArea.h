@@ -6,7 +6,8 @@
 class ContentSizedScrollArea : public QScrollArea
 {
 public:
-    using QScrollArea::QScrollArea;
+    // Frameless and resizing its content, which it takes; the tab chain stays the content's own.
+    ContentSizedScrollArea(QWidget* content, QWidget* parent);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

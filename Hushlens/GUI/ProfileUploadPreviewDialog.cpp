@@ -245,11 +245,7 @@ ProfileUploadPreviewDialog::ProfileUploadPreviewDialog(const InGameCameraProfile
     auto* main_frame = new QFrame(this);
     main_frame->setObjectName("MainFrame");
     main_frame->setLayout(content_layout);
-    auto* scroll_area = new ContentSizedScrollArea(this);
-    scroll_area->setFrameShape(QFrame::NoFrame);
-    scroll_area->setFocusPolicy(Qt::NoFocus);   // the tab chain stays the preview's own
-    scroll_area->setWidgetResizable(true);
-    scroll_area->setWidget(main_frame);
+    auto* scroll_area = new ContentSizedScrollArea(main_frame, this);
     main_frame->setAutoFillBackground(false);   // the sheet rounds its corners; a fill would square them
     auto* root_layout = new QVBoxLayout();
     root_layout->setContentsMargins(0, 0, 0, 0);

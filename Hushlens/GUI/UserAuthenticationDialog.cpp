@@ -234,16 +234,11 @@ UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
     // it into view. The scroll area asks for what the form asks, so the window sizes itself as without it.
     auto* content = new QWidget(this);
     content->setLayout(main_layout);
-    auto* scroll_area = new ContentSizedScrollArea(this);
-    scroll_area->setFrameShape(QFrame::NoFrame);
-    scroll_area->setFocusPolicy(Qt::NoFocus);   // the tab chain stays the form's own
-    scroll_area->setWidgetResizable(true);
-    scroll_area->setWidget(content);
     auto* main_frame = new QFrame(this);
     auto* frame_layout = new QVBoxLayout(main_frame);
     frame_layout->setContentsMargins(0, 0, 0, 0);
     frame_layout->setSpacing(0);
-    frame_layout->addWidget(scroll_area);
+    frame_layout->addWidget(new ContentSizedScrollArea(content, this));
     adjustSize();
 
     _connecting_timer = new QTimer(this);

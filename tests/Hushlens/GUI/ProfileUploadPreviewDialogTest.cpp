@@ -20,6 +20,7 @@
 #include "Common/GUI/StyledTextEdit.h"
 #include "Hushlens/GUI/TagsSetWidget.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
+#include "tests/Hushlens/GUI/TiledWindowGeometry.h"
 
 namespace {
 
@@ -442,35 +443,12 @@ class PublishPreviewTileTest : public ::testing::TestWithParam<PreviewTileCase>
 {
 };
 
-QRect in_window(const QWidget* widget, const QWidget* window)
-{
-    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-}
-
-std::string spans(const QRect& rect)
-{
-    return std::to_string(rect.left()) + ".." + std::to_string(rect.right()) + " x " + std::to_string(rect.top())
-           + ".." + std::to_string(rect.bottom());
-}
-
-// Where the user scrolls a control to: all of it in view, or as much as the view holds.
-void scroll_into_view(QScrollArea* area, const QWidget* control)
-{
-    const QRect target(control->mapTo(area->widget(), QPoint(0, 0)),
-                       control->size().boundedTo(area->viewport()->size()));
-    // The far edge as Qt counts it: the first point past the control.
-    area->ensureVisible(target.left() + target.width(), target.top() + target.height(), 0, 0);
-    area->ensureVisible(target.left(), target.top(), 0, 0);
-}
-
-QScrollArea* scroll_area_around(QWidget* widget)
-{
-    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(parent))
-            return area;
-    }
-    return nullptr;
-}
+using orvel_test::in_window;
+using orvel_test::scroll_area_around;
+using orvel_test::scroll_into_view;
+using orvel_test::sizes_of;
+using orvel_test::spans;
+using orvel_test::tile_to;
 
 TEST_P(PublishPreviewTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLiesOverAnother)
 {
@@ -484,15 +462,9 @@ TEST_P(PublishPreviewTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLies
                                          dialog->_thumbnail_browse_button, dialog->_thumbnail_clear_button,
                                          dialog->_change_note_edit, dialog->_cancel_button,
                                          dialog->_confirm_button};
-    std::vector<QSize> own_sizes;
-    for (const QWidget* control : controls)
-        own_sizes.push_back(control->size());
+    const std::vector<QSize> own_sizes = sizes_of(controls);
     const QSize size = GetParam().size.isValid() ? GetParam().size : dialog->size();
-    // As the window manager does it: the window's minimum is not asked.
-    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-        dialog->windowHandle(), QRect(dialog->windowHandle()->position(), size));
-    dialog->layout()->activate();
-    QCoreApplication::processEvents();   // the bars follow their ranges a turn later
+    tile_to(dialog.get(), size);
     ASSERT_EQ(dialog->size(), size);
     const QRect window = dialog->rect();
 

@@ -30,6 +30,7 @@
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/LoginLineEdit.h"
 #include "Common/Utils/OS/Logger.h"
+#include "tests/Hushlens/GUI/TiledWindowGeometry.h"
 #include "tests/Hushlens/GUI/VariantUITexts.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
@@ -411,45 +412,13 @@ class SignInTileTest : public UserAuthenticationDialogTest, public ::testing::Wi
 {
 };
 
-QRect in_window(const QWidget* widget, const QWidget* window)
-{
-    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-}
-
-// What of the widget the window shows: its rectangle cut by every widget around it.
-QRect shown_in_window(const QWidget* widget, const QWidget* window)
-{
-    QRect shown = in_window(widget, window);
-    for (const QWidget* around = widget->parentWidget(); around != nullptr && around != window;
-         around = around->parentWidget())
-        shown &= in_window(around, window);
-    return shown & window->rect();
-}
-
-std::string spans(const QRect& rect)
-{
-    return std::to_string(rect.left()) + ".." + std::to_string(rect.right()) + " x " + std::to_string(rect.top())
-           + ".." + std::to_string(rect.bottom());
-}
-
-// Where the user scrolls a control to: all of it in view, or as much as the view holds.
-void scroll_into_view(QScrollArea* area, const QWidget* control)
-{
-    const QRect target(control->mapTo(area->widget(), QPoint(0, 0)),
-                       control->size().boundedTo(area->viewport()->size()));
-    // The far edge as Qt counts it: the first point past the control.
-    area->ensureVisible(target.left() + target.width(), target.top() + target.height(), 0, 0);
-    area->ensureVisible(target.left(), target.top(), 0, 0);
-}
-
-QScrollArea* scroll_area_around(const QWidget* widget)
-{
-    for (QWidget* parent = widget->parentWidget(); parent != nullptr; parent = parent->parentWidget()) {
-        if (auto* area = qobject_cast<QScrollArea*>(parent))
-            return area;
-    }
-    return nullptr;
-}
+using orvel_test::in_window;
+using orvel_test::scroll_area_around;
+using orvel_test::scroll_into_view;
+using orvel_test::shown_in_window;
+using orvel_test::sizes_of;
+using orvel_test::spans;
+using orvel_test::tile_to;
 
 TEST_P(SignInTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLiesOverAnother)
 {
@@ -460,14 +429,8 @@ TEST_P(SignInTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLiesOverAnot
                                          dialog->_password_line_edit,    dialog->_sign_in_button,
                                          dialog->_keep_signed_in_checkbox, dialog->_forgot_password_button,
                                          dialog->_sign_up_button};
-    std::vector<QSize> own_sizes;
-    for (const QWidget* control : controls)
-        own_sizes.push_back(control->size());
-    // As the window manager does it: the window's minimum is not asked.
-    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
-        dialog->windowHandle(), QRect(dialog->windowHandle()->position(), GetParam().size));
-    dialog->layout()->activate();
-    QCoreApplication::processEvents();   // the bars follow their ranges a turn later
+    const std::vector<QSize> own_sizes = sizes_of(controls);
+    tile_to(dialog.get(), GetParam().size);
     ASSERT_EQ(dialog->size(), GetParam().size);
 
     QScrollArea* area = scroll_area_around(dialog->_sign_in_button);
