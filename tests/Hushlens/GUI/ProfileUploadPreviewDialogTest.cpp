@@ -475,8 +475,9 @@ TEST_P(PublishPreviewTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLies
     EXPECT_EQ(scrolled, GetParam().scrolls);
     if (area != nullptr) {
         for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-            if (bar->isVisible())
+            if (bar->isVisible()) {
                 EXPECT_TRUE(window.contains(in_window(bar, dialog.get()))) << "a bar at " << spans(in_window(bar, dialog.get()));
+            }
         }
     }
 

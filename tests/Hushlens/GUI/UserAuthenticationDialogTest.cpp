@@ -439,8 +439,9 @@ TEST_P(SignInTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLiesOverAnot
     EXPECT_EQ(scrolled, GetParam().scrolls);
     if (area != nullptr) {
         for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-            if (bar->isVisible())
+            if (bar->isVisible()) {
                 EXPECT_EQ(shown_in_window(bar, dialog.get()).size(), bar->size()) << "a bar is cut";
+            }
         }
     }
 
