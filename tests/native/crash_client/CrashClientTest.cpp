@@ -13,6 +13,7 @@
 #include <crash_client/crash_client.h>
 
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LoopbackTcp.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
@@ -301,11 +302,9 @@ TEST_P(CrashClientAnswerTest, ARefusedReportIsDroppedAndTheNextStillSent)
         const bool first = request.body.find("first report") != std::string::npos;
         return orvel_test::HttpResponse{first ? status : 200, "Answer", {}, "{}"};
     });
-    int port = server.port();
-    if (c.status == 0) {
-        const LocalHttpServer closed([](const orvel_test::HttpRequest&) { return orvel_test::HttpResponse{}; });
-        port = closed.port();
-    }
+    // Held for the whole test: a port closed again could be bound and answered by a test beside.
+    const orvel_test::RefusingTcpPort refusing;
+    const int port = c.status == 0 ? refusing.port() : server.port();
     const auto log = std::make_shared<LogLines>();
     // Written while no endpoint is set, then aged: it is the oldest when the uploads begin.
     crash_client::init(_logged(options(), log));
