@@ -19,6 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr int LEGACY_RESULT_PORT = 12010;
+
 int _remaining_ms(Clock::time_point deadline)
 {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
@@ -70,7 +72,8 @@ std::vector<int> unclaimed_loopback_ports(std::size_t count)
     std::ifstream("/proc/sys/net/ipv4/ip_local_port_range") >> low >> high;
     std::vector<int> candidates;
     for (int port = 10000; port <= 65535; ++port) {
-        if (port < low || port > high)
+        // The result server's fixed legacy port: the real program's runs bind it beside, under the xvfb lock only.
+        if ((port < low || port > high) && port != LEGACY_RESULT_PORT)
             candidates.push_back(port);
     }
     std::shuffle(candidates.begin(), candidates.end(), std::mt19937(std::random_device{}()));

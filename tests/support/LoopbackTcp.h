@@ -39,8 +39,9 @@ private:
     int _port = 0;
 };
 
-// `count` distinct loopback ports no socket holds now, outside the range the system hands to binds of port 0, so a
-// test beside binding one of its own is not given one of them before the caller binds it. Empty where none are found.
+// `count` distinct loopback ports no socket holds now, outside the range the system hands to binds of port 0 and never
+// the result server's fixed legacy port, so a test beside binding one of its own is not given one of them before the
+// caller binds it. Empty where none are found.
 std::vector<int> unclaimed_loopback_ports(std::size_t count);
 
 // A blocking TCP client of a local server; every read waits at most its time-out, scaled by the load
