@@ -35,14 +35,8 @@ class MainWindowChildDialogTest : public MainWindowTest, public ::testing::WithP
 TEST_P(MainWindowChildDialogTest, AHideOfTheSettingsWindowLeavesNoModalDialogBehind)
 {
     const ChildDialogCase& row = GetParam();
-    configure_camera_and_screen();
-    make_window();
-    ASSERT_TRUE(finish_configured_start());
-    window->system_tray_available = true;
-    window->_trayMenu()->setSignalFocusOut(true);
-    window->_trayMenu()->hide();
-    SettingsDialog* settings = window->_settingsDialog();
-    window->_openAndShowSettingsDialog(false);
+    SettingsDialog* settings = open_settings_window_in_tray();
+    ASSERT_NE(settings, nullptr);
     ASSERT_TRUE(settings->isVisible());
 
     QPointer<QDialog> child;

@@ -1,8 +1,10 @@
 #pragma once
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -33,6 +35,9 @@
 #include "Hushlens/GUI/QuestionPopupDialog.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsConstants.h"
+#include "Hushlens/GUI/SettingsDialog.h"
+#include "Hushlens/GUI/TrackerSettingsWidget.h"
+#include "Hushlens/GUI/TrayMenu.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Tandel/AppVariantOrvelStandalone.h"
@@ -453,6 +458,7 @@ protected:
     void TearDown() override
     {
         popup_answerer.reset();
+        question_poll.reset();
         window.reset();
         _reset_kz_stream_module_for_testing();
         MainWindow::set_construction_step_hook_for_testing({});
@@ -588,11 +594,64 @@ protected:
         popup_answerer->start(5);
     }
 
+    // What hides or closes the settings window while it holds an edit is tested from one starting point, so that
+    // the tests differ only in what comes then: a configured start in a tray, its quick-access window hidden as a
+    // click elsewhere leaves it, and the settings window opened from there. Null, the failure said, where the
+    // start did not end.
+    SettingsDialog* open_settings_window_in_tray()
+    {
+        configure_camera_and_screen();
+        make_window();
+        if (!finish_configured_start()) {
+            ADD_FAILURE() << "the configured start did not end";
+            return nullptr;
+        }
+        window->system_tray_available = true;
+        window->_trayMenu()->setSignalFocusOut(true);
+        window->_trayMenu()->hide();
+        SettingsDialog* dialog = window->_settingsDialog();
+        window->_openAndShowSettingsDialog(false);
+        return dialog;
+    }
+
+    // One unsaved edit on the tracker page, the gaze filtering a step above the stored amount, as its slider
+    // gives it; answers the edited amount.
+    std::int64_t make_unsaved_edit(SettingsDialog& dialog)
+    {
+        const std::int64_t edited = window->_getTrackerSettingsConfig().gaze_filtering_amount() + 1;
+        const SettingsConfig reference = *dialog.referenceSettingsConfig();
+        dialog._tracker_settings_widget->updateWithUserSettings(
+            reference.tracker_settings()->with_gaze_filtering_amount(edited), *reference.hotkeys_settings());
+        emit dialog._tracker_settings_widget->settingsModified();
+        return edited;
+    }
+
+    // Notes the first question popup on screen modal over the program (the settings window's unsaved-changes
+    // question, where a test closes it with an edit) in modal_question, and runs `answer` once. A question runs in
+    // an exec() of its own, hence the poll; the answer runs out of the poll's slot, so that the waits in it run the
+    // question's events. Polls until the test stops question_poll.
+    void answer_modal_question(std::function<void()> answer)
+    {
+        question_poll = std::make_unique<QTimer>();
+        QObject::connect(question_poll.get(), &QTimer::timeout, [this, answer] {
+            auto* modal = qobject_cast<QuestionPopupDialog*>(QApplication::activeModalWidget());
+            if (modal_question_asked || modal == nullptr || !modal->isVisible())
+                return;
+            modal_question_asked = true;
+            modal_question = modal;
+            QTimer::singleShot(0, window.get(), answer);
+        });
+        question_poll->start(5);
+    }
+
     LogCapture log;
     std::unique_ptr<RecordingMainWindow> window;
     std::unique_ptr<QTimer> popup_answerer;
     std::set<QuestionPopupDialog*> answered_popups;
     std::vector<QString> popups_shown;   // the question of each popup answered, in order
+    std::unique_ptr<QTimer> question_poll;
+    QPointer<QuestionPopupDialog> modal_question;   // the one answer_modal_question found, while it lives
+    bool modal_question_asked = false;
 };
 
 }   // namespace orvel_test

@@ -262,21 +262,10 @@ protected:
 TEST_P(MainWindowQuestionInterruptedTest, EndsTheQuestionAndAsksAtMostOnce)
 {
     const QuestionInterruptedCase& row = GetParam();
-    configure_camera_and_screen();
-    make_window();
-    ASSERT_TRUE(finish_configured_start());
-    // In a tray, with the quick-access window the start showed without one closed.
-    window->system_tray_available = true;
-    window->_trayMenu()->setSignalFocusOut(true);
-    window->_trayMenu()->hide();
-    SettingsDialog* dialog = window->_settingsDialog();
-    window->_openAndShowSettingsDialog(false);
+    SettingsDialog* dialog = open_settings_window_in_tray();
+    ASSERT_NE(dialog, nullptr);
     const std::int64_t stored_before = window->_getTrackerSettingsConfig().gaze_filtering_amount();
-    const std::int64_t edited = stored_before + 1;
-    const SettingsConfig reference = *dialog->referenceSettingsConfig();
-    dialog->_tracker_settings_widget->updateWithUserSettings(
-        reference.tracker_settings()->with_gaze_filtering_amount(edited), *reference.hotkeys_settings());
-    emit dialog->_tracker_settings_widget->settingsModified();
+    const std::int64_t edited = make_unsaved_edit(*dialog);
 
     int most_modal_windows = 0;
     bool interrupted = false;
@@ -341,56 +330,34 @@ class MainWindowCloseQuestionTest : public MainWindowTest, public ::testing::Wit
 TEST_P(MainWindowCloseQuestionTest, NothingComesOverTheQuestionAndTheNoteWaitsForItsEnd)
 {
     const CloseQuestionCase& row = GetParam();
-    configure_camera_and_screen();
-    make_window();
-    ASSERT_TRUE(finish_configured_start());
-    window->system_tray_available = true;
-    window->_trayMenu()->setSignalFocusOut(true);
-    window->_trayMenu()->hide();
-    SettingsDialog* dialog = window->_settingsDialog();
-    window->_openAndShowSettingsDialog(false);
+    SettingsDialog* dialog = open_settings_window_in_tray();
+    ASSERT_NE(dialog, nullptr);
     const std::int64_t stored_before = window->_getTrackerSettingsConfig().gaze_filtering_amount();
-    const std::int64_t edited = stored_before + 1;
-    const SettingsConfig reference = *dialog->referenceSettingsConfig();
-    dialog->_tracker_settings_widget->updateWithUserSettings(
-        reference.tracker_settings()->with_gaze_filtering_amount(edited), *reference.hotkeys_settings());
-    emit dialog->_tracker_settings_widget->settingsModified();
+    const std::int64_t edited = make_unsaved_edit(*dialog);
     window->calls.clear();
 
-    QPointer<QuestionPopupDialog> question;
-    bool asked = false;
     bool note_over_the_question = false;
     bool quick_access_over_the_question = false;
     bool question_shown = false;
     bool question_active = false;
     bool dialog_active = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QuestionPopupDialog*>(QApplication::activeModalWidget());
-        if (asked || modal == nullptr || !modal->isVisible())
-            return;
-        asked = true;
-        question = modal;
-        // Out of the poll: the request and the waits below run their own events.
-        QTimer::singleShot(0, window.get(), [&] {
-            if (row.request)
-                row.request(*window);
-            // The note's 600 ms pass while the question is still open.
-            process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") > 0; });
-            QTest::qWait(50);
-            note_over_the_question = window->_app_in_tray_popup && window->_app_in_tray_popup->isVisible();
-            quick_access_over_the_question = window->_trayMenu()->isVisible();
-            question_shown = question && question->isVisible();
-            question_active = question && QApplication::activeWindow() == question;
-            dialog_active = QApplication::activeWindow() == dialog;
-            if (question_shown)
-                question->_left_button->click();   // Save
-        });
+    answer_modal_question([&] {
+        if (row.request)
+            row.request(*window);
+        // The note's 600 ms pass while the question is still open.
+        process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") > 0; });
+        QTest::qWait(50);
+        note_over_the_question = window->_app_in_tray_popup && window->_app_in_tray_popup->isVisible();
+        quick_access_over_the_question = window->_trayMenu()->isVisible();
+        question_shown = modal_question && modal_question->isVisible();
+        question_active = modal_question && QApplication::activeWindow() == modal_question;
+        dialog_active = QApplication::activeWindow() == dialog;
+        if (question_shown)
+            modal_question->_left_button->click();   // Save
     });
-    poll.start(5);
     dialog->close();   // returns once the question is over
-    poll.stop();
-    ASSERT_TRUE(asked);
+    question_poll->stop();
+    ASSERT_TRUE(modal_question_asked);
     process_posted();
 
     EXPECT_FALSE(note_over_the_question);

@@ -13,14 +13,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
 #include "Hushlens/GUI/SettingsDialog.h"
-#include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
 #include "tests/support/ChildProcess.h"
@@ -140,66 +138,43 @@ TEST_F(SettingsQuestionXvfbTest, TheQuestionKeepsTheFrontAndTheFocusAndTheNoteCo
         GTEST_SKIP() << "openbox and picom: " << session.missing() << " not installed";
     ASSERT_TRUE(session.ready()) << session.failure();
 
-    configure_camera_and_screen();
-    make_window();
-    ASSERT_TRUE(finish_configured_start());
-    // The note comes only where a tray shows the icon; this server has none.
-    window->system_tray_available = true;
+    // In a tray, which this server has none of: the note comes only where one shows the icon.
+    SettingsDialog* dialog = open_settings_window_in_tray();
+    ASSERT_NE(dialog, nullptr);
     TrayMenu* quick_access = window->_trayMenu();
-    quick_access->setSignalFocusOut(true);
-    quick_access->hide();
-    SettingsDialog* dialog = window->_settingsDialog();
-    window->_openAndShowSettingsDialog(false);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog, load_scaled_ms(10000)));
     ASSERT_TRUE(process_until([&] { return input_focus() == id_of(dialog); })) << "the settings window has no focus";
-    const SettingsConfig reference = *dialog->referenceSettingsConfig();
-    dialog->_tracker_settings_widget->updateWithUserSettings(
-        reference.tracker_settings()->with_gaze_filtering_amount(
-            window->_getTrackerSettingsConfig().gaze_filtering_amount() + 1),
-        *reference.hotkeys_settings());
-    emit dialog->_tracker_settings_widget->settingsModified();
+    make_unsaved_edit(*dialog);
     window->calls.clear();
 
-    QPointer<QuestionPopupDialog> question;
-    bool asked = false;
     bool question_came_up = false;
     bool question_stayed_up = false;   // through both checks
     Front after_the_note_delay;
     Front after_a_show_request;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* modal = qobject_cast<QuestionPopupDialog*>(QApplication::activeModalWidget());
-        if (asked || modal == nullptr || !modal->isVisible())
-            return;
-        asked = true;
-        question = modal;
-        // Out of the poll: the waits below run the question's events.
-        QTimer::singleShot(0, window.get(), [&] {
-            question_came_up
-                = process_until([&] { return question && viewable(question) && input_focus() == id_of(question); });
-            // Past the note's 600 ms, and time for the window manager to map what came.
-            process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") > 0; });
-            QTest::qWait(load_scaled_ms(500));
-            question_stayed_up = question && viewable(question);
-            after_the_note_delay = front_of(question, window->_app_in_tray_popup, quick_access);
-            // A second start's message, as a user's launcher sends it.
-            window->_onOSShowMessageReceived();
-            QTest::qWait(load_scaled_ms(500));
-            question_stayed_up = question_stayed_up && question && viewable(question);
-            after_a_show_request = front_of(question, window->_app_in_tray_popup, quick_access);
-            if (const char* folder = std::getenv("ORVEL_KEEP_SCREENSHOT"))
-                x11::grab_root().save(QString::fromLocal8Bit(folder) + "/question_after_a_show_request.png");
-            if (question)
-                question->_right_button->click();   // Discard
-        });
+    answer_modal_question([&] {
+        question_came_up = process_until(
+            [&] { return modal_question && viewable(modal_question) && input_focus() == id_of(modal_question); });
+        // Past the note's 600 ms, and time for the window manager to map what came.
+        process_until([&] { return window->count("_showUserThatOrvelIsInTrayPopupIfNeeded") > 0; });
+        QTest::qWait(load_scaled_ms(500));
+        question_stayed_up = modal_question && viewable(modal_question);
+        after_the_note_delay = front_of(modal_question, window->_app_in_tray_popup, quick_access);
+        // A second start's message, as a user's launcher sends it.
+        window->_onOSShowMessageReceived();
+        QTest::qWait(load_scaled_ms(500));
+        question_stayed_up = question_stayed_up && modal_question && viewable(modal_question);
+        after_a_show_request = front_of(modal_question, window->_app_in_tray_popup, quick_access);
+        if (const char* folder = std::getenv("ORVEL_KEEP_SCREENSHOT"))
+            x11::grab_root().save(QString::fromLocal8Bit(folder) + "/question_after_a_show_request.png");
+        if (modal_question)
+            modal_question->_right_button->click();   // Discard
     });
-    poll.start(5);
     // To look at it as a user sees it: ORVEL_KEEP_SCREENSHOT=folder.
     if (const char* folder = std::getenv("ORVEL_KEEP_SCREENSHOT"))
         x11::grab_root().save(QString::fromLocal8Bit(folder) + "/settings_window_edited.png");
     dialog->close();   // returns once the question is over
-    poll.stop();
-    ASSERT_TRUE(asked) << "no question on the close";
+    question_poll->stop();
+    ASSERT_TRUE(modal_question_asked) << "no question on the close";
     EXPECT_TRUE(question_came_up) << "the question was never mapped with the focus";
     // The question goes unanswered when it loses the focus; on a busy machine the window manager's late focus change
     // after the settings window's unmap can take it before the checks, and then there is nothing to stand over.
