@@ -96,8 +96,9 @@ TEST_P(MainWindowChildDialogTest, AHideOfTheSettingsWindowLeavesNoModalDialogBeh
     EXPECT_TRUE(settings_hidden);
     EXPECT_FALSE(child_shown_over_hidden_settings) << "a modal dialog stayed on screen over the hidden window";
     EXPECT_FALSE(quick_access_blocked) << "the quick-access window is blocked by it";
-    if (window->_tray_menu != nullptr)
+    if (window->_tray_menu != nullptr) {
         EXPECT_TRUE(settings_button_answered) << "a click on the quick-access window's Settings button did nothing";
+    }
     // Once the dialog is answered the same click works: the click above was refused by the dialog alone.
     TrayMenu* tray = window->_tray_menu;
     if (tray != nullptr && tray->isVisible()) {
