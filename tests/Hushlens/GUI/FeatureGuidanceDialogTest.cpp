@@ -254,6 +254,22 @@ TEST_P(FeatureGuidanceCloseTest, ReportsTheBoxBeforeTheClose)
     EXPECT_EQ(order, GetParam().emitted);
 }
 
+// Escape is the keyboard's way out of the guide: it must report the box and the close as the frame's close does.
+TEST_P(FeatureGuidanceCloseTest, EscapeReportsTheBoxAndTheCloseAsTheCloseDoes)
+{
+    FeatureGuidanceDialog dialog("T", GetParam().with_box);
+    if (dialog._dont_show_again_checkbox != nullptr)
+        dialog._dont_show_again_checkbox->setChecked(GetParam().checked);
+    std::vector<std::string> order;
+    QObject::connect(&dialog, &FeatureGuidanceDialog::aboutToCloseWithDontShowThisAgain,
+                     [&] { order.push_back("dont-show-again"); });
+    QObject::connect(&dialog, &FramelessCustomWindow::aboutToClose, [&] { order.push_back("close"); });
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(order, GetParam().emitted);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FeatureGuidanceCloseTest, ::testing::Values(
     GuidanceCloseCase{"Checked", true, true, {"dont-show-again", "close"}},
     GuidanceCloseCase{"Unchecked", true, false, {"close"}},
