@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMovie>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -239,6 +240,17 @@ void FeatureGuidanceDialog::closeEvent(QCloseEvent* event)
     if (_dont_show_again_checkbox != nullptr && _dont_show_again_checkbox->isChecked())
         emit aboutToCloseWithDontShowThisAgain();
     FramelessCustomWindow::closeEvent(event);
+}
+
+// A dialog's Escape only rejects, which hides the guide without a close: its box and its close would go unreported.
+void FeatureGuidanceDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        close();
+        return;
+    }
+    FramelessCustomWindow::keyPressEvent(event);
 }
 
 void FeatureGuidanceDialog::_repositionOverlayedWidgetsAfterResizeEvent()

@@ -114,5 +114,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void _repositionOverlayedWidgetsAfterResizeEvent() override;
 };
