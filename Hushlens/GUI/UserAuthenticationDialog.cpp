@@ -271,6 +271,10 @@ void UserAuthenticationDialog::_onEmailOrPasswordChanged(const QString&)
 
 void UserAuthenticationDialog::_onSignInClicked()
 {
+    // A click queued before the attempt's start disabled the buttons (a double click on a busy window) is no new
+    // attempt.
+    if (_email_auth_in_progress)
+        return;
     emit googleAuthCancelRequested();
     if (_google_auth_in_progress)
         return;   // the button is the browser attempt's Cancel: the request above was all of it
@@ -279,12 +283,16 @@ void UserAuthenticationDialog::_onSignInClicked()
     const QString email = _email_line_edit->text();
     const QString password = _password_line_edit->text();
     const bool keep_signed_in = _keep_signed_in_checkbox->isChecked();
+    _email_auth_in_progress = true;
     _updateUIForSignIn(false);
     emit emailSignInRequested(email, password, keep_signed_in);
 }
 
 void UserAuthenticationDialog::_onGoogleAuthSignInClicked()
 {
+    // Its cancel request would end the attempt a click queued before it started.
+    if (_email_auth_in_progress || _google_auth_in_progress)
+        return;
     emit googleAuthCancelRequested();
     _google_auth_in_progress = true;
     _updateUIForSignIn(true);
@@ -362,6 +370,7 @@ void UserAuthenticationDialog::displayUserAuthStatus(UserAuthStatus status)
     _sign_in_button->setEnabled(_emailAndPasswordAreValid());
     _google_sign_in_button->setEnabled(true);
     _google_auth_in_progress = false;
+    _email_auth_in_progress = false;
 }
 
 void UserAuthenticationDialog::_cleanupUserMessages()

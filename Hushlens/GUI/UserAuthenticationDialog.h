@@ -79,6 +79,7 @@ public:
     TeaserWidget* _teaser_widget = nullptr;
     int _connecting_dot_count = 0;
     bool _google_auth_in_progress = false;
+    bool _email_auth_in_progress = false;
 
 signals:
     void emailSignInRequested(const QString& email, const QString& password, bool keep_signed_in);

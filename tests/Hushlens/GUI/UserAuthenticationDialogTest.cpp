@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,6 +177,47 @@ TEST_F(UserAuthenticationDialogTest, EveryClickSendsTheCancelRequestFirst)
     click(dialog->_google_sign_in_button);
     EXPECT_EQ(order, (std::vector<std::string>{"cancel", "cancel", "email", "cancel", "google"}));
 }
+
+struct ClicksTogetherCase {
+    const char* name;
+    std::vector<const char*> buttons;   // "email" or "google", clicked before the handlers run
+    std::vector<std::string> sent;
+};
+
+class UserAuthenticationClicksTogetherTest : public UserAuthenticationDialogTest,
+                                             public ::testing::WithParamInterface<ClicksTogetherCase>
+{
+};
+
+// A busy window gets a double click's two clicks in one pass, both queued before the first handler disables the
+// buttons: the second is no second attempt, and never cancels the first.
+TEST_P(UserAuthenticationClicksTogetherTest, TheClicksStartOneAttempt)
+{
+    std::vector<std::string> sent;
+    QObject::connect(dialog.get(), &UserAuthenticationDialog::googleAuthCancelRequested,
+                     [&] { sent.push_back("cancel"); });
+    QObject::connect(dialog.get(), &UserAuthenticationDialog::emailSignInRequested,
+                     [&](const QString&, const QString&, bool) { sent.push_back("email"); });
+    QObject::connect(dialog.get(), &UserAuthenticationDialog::googleAuthSignInRequested,
+                     [&](bool) { sent.push_back("google"); });
+    type_valid_input();
+    for (const char* button : GetParam().buttons)
+        (std::string(button) == "email" ? dialog->_sign_in_button : dialog->_google_sign_in_button)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sent, GetParam().sent);
+    // The attempt's status makes the dialog ready again for a new one.
+    dialog->displayUserAuthStatus(UserAuthStatus::INVALID_CREDENTIALS);
+    sent.clear();
+    click(dialog->_sign_in_button);
+    EXPECT_EQ(sent, (std::vector<std::string>{"cancel", "email"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserAuthenticationClicksTogetherTest, ::testing::Values(
+    ClicksTogetherCase{"SignInTwice", {"email", "email"}, {"cancel", "email"}},
+    ClicksTogetherCase{"BrowserTwice", {"google", "google"}, {"cancel", "google"}},
+    ClicksTogetherCase{"SignInThenBrowser", {"email", "google"}, {"cancel", "email"}},
+    ClicksTogetherCase{"SignInThrice", {"email", "email", "email"}, {"cancel", "email"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserAuthenticationDialogTest, AnEmailAttemptCarriesTheBoxAndTheBrowserAlwaysStaysSignedIn)
 {
