@@ -129,6 +129,9 @@ fs::path _normalized_prefix_path(const fs::path& pfx_path);
 std::string stable_id_for_path(const fs::path& path);
 WinePathValidationResult validate_wine_prefix_path(const std::string& pfx_path);
 WinePathValidationResult validate_wine_runner_path(const std::string& runner_path);
+// Not valid, with the path shown escaped, when the runner as it would be stored is not UTF-8: the manifest and the
+// custom list are UTF-8, and a path decoded with U+FFFD would name no program.
+WinePathValidationResult _validate_runner_path_can_be_stored(const std::string& runner_path);
 std::string normalized_wine_path(const std::string& path);
 std::string _absolute_user_selected_runner_path(const std::string& path);
 std::string _canonical_runner_path(const std::string& path);

@@ -35,13 +35,20 @@ PrefixApplyOutcome add_custom_wine_prefix_to_manage(const std::string& pfx_path,
     const WinePathValidationResult prefix_validation = validate_wine_prefix_path(candidate_path);
     if (!prefix_validation.valid)
         return _prefix_apply_outcome(prefix, false, prefix_validation.untranslated_error_message());
+    // The list would leave the entry out, and a folder decoded with U+FFFD would be another folder.
+    if (!py_text::is_valid_utf8(candidate_path))
+        return _prefix_apply_outcome(prefix, false,
+                                     "the custom prefix list cannot hold this folder, its path is not UTF-8: "
+                                         + py_text::backslash_replace(candidate_path));
     try {
         _upsert_custom_prefix_record(fs::path(candidate_path), display_name, runner_path);
     } catch (const fs::filesystem_error& failure) {
         return _prefix_apply_outcome(prefix, false, std::string("failed to persist custom prefix list: ") + failure.what());
     }
     if (!runner_path.empty()) {
-        const WinePathValidationResult runner_validation = validate_wine_runner_path(runner_path);
+        WinePathValidationResult runner_validation = validate_wine_runner_path(runner_path);
+        if (runner_validation.valid)
+            runner_validation = _validate_runner_path_can_be_stored(runner_path);
         if (!runner_validation.valid)
             return _prefix_apply_outcome(prefix, false, runner_validation.untranslated_error_message());
     }

@@ -145,6 +145,9 @@ WinePathValidationResult record_wine_prefix_runner(WinePrefixCandidate& prefix, 
     WinePathValidationResult validation = validate_wine_runner_path(runner_path);
     if (!validation.valid)
         return validation;
+    validation = _validate_runner_path_can_be_stored(runner_path);
+    if (!validation.valid)
+        return validation;
     const std::string selected = _absolute_user_selected_runner_path(runner_path);
     {
         const ManifestTransaction held;

@@ -239,7 +239,8 @@ void _write_manifest(const WinePrefixCandidate& prefix, const Value& record, con
     copy["origin"] = prefix.source == "custom" ? "custom" : "auto-discovered";
     // The manifest is UTF-8 JSON, and one text in other bytes (a home folder named in Latin-1) would leave every
     // record unwritten. The prefix path and the name are only shown, so they go in with U+FFFD; a runner is run
-    // again from here, and a replaced path would name no program, so it is left out.
+    // again from here, and a replaced path would name no program, so it is left out. A link's target is only
+    // noted: a link that is UTF-8 is kept without it.
     const std::string pfx_path = _normalized_prefix_path(prefix.pfx_path).string();
     copy["prefix_or_bottle_path"] = utf8::replace_invalid(pfx_path);
     copy["display_name"] = utf8::replace_invalid(prefix.display_name);
@@ -249,10 +250,12 @@ void _write_manifest(const WinePrefixCandidate& prefix, const Value& record, con
     if (prefix.proton_or_wine_binary) {
         runner_path = prefix.proton_or_wine_binary->string();
         resolved_runner_path = _canonical_runner_path(*runner_path);
-        if (!py_text::is_valid_utf8(*runner_path) || !py_text::is_valid_utf8(*resolved_runner_path)) {
+        if (!py_text::is_valid_utf8(*runner_path)) {
             Logger::logw("WineCompat: the runner of the prefix " + py_text::backslash_replace(pfx_path)
                          + " is not stored: its path is not UTF-8");
             runner_path.reset();
+            resolved_runner_path.reset();
+        } else if (!py_text::is_valid_utf8(*resolved_runner_path)) {
             resolved_runner_path.reset();
         }
     }

@@ -235,6 +235,15 @@ WinePathValidationResult validate_wine_runner_path(const std::string& runner_pat
     return WinePathValidationResult{true, {}, {}};
 }
 
+WinePathValidationResult _validate_runner_path_can_be_stored(const std::string& runner_path)
+{
+    const std::string selected = _absolute_user_selected_runner_path(runner_path);
+    if (py_text::is_valid_utf8(selected))
+        return WinePathValidationResult{true, {}, {}};
+    return WinePathValidationResult{false, UIStrings::SYSTEM_GAME_CONNECTION_VALIDATION_RUNNER_NOT_UTF8().toStdString(),
+                                    {py_text::backslash_replace(selected)}};
+}
+
 std::string normalized_wine_path(const std::string& path)
 {
     return _normalized_prefix_path(_pure_path(path)).string();

@@ -1240,6 +1240,10 @@ Dies kann pro neu gefundener Umgebung 30–60 Sekunden dauern.</translation>
         <translation>Der gewählte Runner ist nicht ausführbar.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel kann diesen Runner nicht verwenden: Sein Pfad ist nicht UTF-8. Benennen Sie den Ordner um oder wählen Sie einen anderen Runner: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>Diese Schnittstelle ist derzeit nicht auf Ihrem System installiert, daher können kompatible Spiele keine Steuerung der immersiven Kamera empfangen.</translation>
     </message>

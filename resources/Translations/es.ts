@@ -1240,6 +1240,10 @@ Puede tardar entre 30 y 60 segundos por cada entorno nuevo encontrado.</translat
         <translation>El ejecutor seleccionado no es ejecutable.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel no puede usar este ejecutor: su ruta no está en UTF-8. Cambia el nombre de la carpeta o elige otro ejecutor: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>Esta interfaz no está instalada en tu sistema y los juegos compatibles no podrán recibir los controles de la cámara inmersiva.</translation>
     </message>

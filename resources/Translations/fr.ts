@@ -1240,6 +1240,10 @@ Cela peut prendre 30 à 60 secondes par nouvel environnement détecté.</transla
         <translation>L&apos;exécuteur sélectionné n&apos;est pas exécutable.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel ne peut pas utiliser cet exécuteur : son chemin n&apos;est pas en UTF-8. Renommez le dossier ou choisissez un autre exécuteur : {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>Cette interface n&apos;est actuellement pas installée sur votre système : les jeux compatibles ne pourront pas recevoir les commandes de la caméra immersive.</translation>
     </message>

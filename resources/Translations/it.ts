@@ -1240,6 +1240,10 @@ Può richiedere fino a 30-60 secondi per ogni nuovo ambiente rilevato.</translat
         <translation>Il runner selezionato non è eseguibile.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel non può usare questo runner: il suo percorso non è in UTF-8. Rinomina la cartella o scegli un altro runner: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>Questa interfaccia non è attualmente installata nel sistema e i giochi compatibili non potranno ricevere i comandi della telecamera immersiva.</translation>
     </message>

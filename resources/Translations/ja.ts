@@ -1240,6 +1240,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>選択したランナーは実行可能ではありません。</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel はこのランナーを使用できません。パスが UTF-8 ではありません。フォルダー名を変更するか、別のランナーを選択してください: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>このインターフェイスは現在システムにインストールされていないため、対応ゲームは没入型カメラの操作を受け取れません。</translation>
     </message>

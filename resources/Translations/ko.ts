@@ -1240,6 +1240,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>선택한 러너는 실행 파일이 아닙니다.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel이 이 러너를 사용할 수 없습니다. 경로가 UTF-8이 아닙니다. 폴더 이름을 바꾸거나 다른 러너를 선택하세요: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>이 인터페이스는 현재 시스템에 설치되어 있지 않아 호환 게임이 몰입형 카메라 조작을 받을 수 없습니다.</translation>
     </message>

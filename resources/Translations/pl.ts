@@ -1240,6 +1240,10 @@ Może to potrwać 30–60 sekund na każde nowo wykryte środowisko.</translatio
         <translation>Wybrany program uruchamiający nie jest plikiem wykonywalnym.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel nie może użyć tego programu uruchamiającego: jego ścieżka nie jest w UTF-8. Zmień nazwę folderu lub wybierz inny program uruchamiający: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>Ten interfejs nie jest obecnie zainstalowany w systemie, więc zgodne gry nie będą mogły odbierać sterowania kamerą immersyjną.</translation>
     </message>

@@ -1240,6 +1240,10 @@ Isso pode levar de 30 a 60 segundos para cada ambiente novo encontrado.</transla
         <translation>O executor selecionado não é executável.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>O Orvel não pode usar este executor: o caminho não está em UTF-8. Renomeie a pasta ou escolha outro executor: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>Esta interface não está instalada no seu sistema, e os jogos compatíveis não poderão receber os controles da câmera imersiva.</translation>
     </message>

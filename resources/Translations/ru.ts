@@ -1240,6 +1240,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>Выбранная программа запуска не является исполняемым файлом.</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel не может использовать эту программу запуска: её путь не в UTF-8. Переименуйте папку или выберите другую программу запуска: {}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>Этот интерфейс сейчас не установлен в системе, и совместимые игры не смогут получать управление от иммерсивной камеры.</translation>
     </message>

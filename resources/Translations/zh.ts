@@ -1240,6 +1240,10 @@ This can take up to 30-60 seconds per newly discovered environment.</source>
         <translation>所选运行器不可执行。</translation>
     </message>
     <message>
+        <source>Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: {}</source>
+        <translation>Orvel 无法使用此运行器：其路径不是 UTF-8。请重命名该文件夹，或选择其他运行器：{}</translation>
+    </message>
+    <message>
         <source>This interface is currently not installed on your system and compatible games will not be able to receive Immersive Camera controls.</source>
         <translation>您的系统当前未安装此接口，兼容的游戏将无法接收沉浸式镜头控制。</translation>
     </message>

@@ -57,6 +57,32 @@ TEST_F(WineAndProtonManagerBatchTest, AnInvalidRunnerFailsButTheFolderIsKept)
     EXPECT_EQ(outcome.prefix->pfx_path, home() / "pfx");
 }
 
+// The custom list is UTF-8 and cannot hold such a folder: adding it fails with the reason, and lists nothing.
+TEST_F(WineAndProtonManagerBatchTest, AFolderWhosePathIsNotUtf8IsRefusedAndNotListed)
+{
+    make_prefix(home() / "caf\xe9" / "pfx");
+    const auto outcome = wpm::add_custom_wine_prefix_to_manage((home() / "caf\xe9" / "pfx").string(), "Mine");
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.error_message, "the custom prefix list cannot hold this folder, its path is not UTF-8: "
+                                         + (home() / "caf\\xe9" / "pfx").string());
+    EXPECT_TRUE(wpm::_load_custom_prefix_records().empty());
+}
+
+TEST_F(WineAndProtonManagerBatchTest, ARunnerWhosePathIsNotUtf8FailsButTheFolderIsKept)
+{
+    make_prefix(home() / "pfx");
+    const fs::path runner = make_executable(home() / "caf\xe9" / "wine");
+    const auto outcome = wpm::add_custom_wine_prefix_to_manage("~/pfx", "Mine", runner.string());
+    EXPECT_FALSE(outcome.success);
+    EXPECT_EQ(outcome.error_message,
+              "Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: "
+                  + (home() / "caf\\xe9" / "wine").string());
+    const auto list = wpm::_load_custom_prefix_records();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].display_name, "Mine");
+    EXPECT_EQ(list[0].runner_path, "");
+}
+
 TEST_F(WineAndProtonManagerBatchTest, WithoutARunnerNothingIsApplied)
 {
     make_prefix(home() / "pfx");

@@ -153,6 +153,38 @@ TEST_F(WineAndProtonManagerIntentTest, AnInvalidRunnerChangesNothing)
     EXPECT_TRUE(wpm::_load_custom_prefix_records().empty());
 }
 
+// The manifest and the custom list are UTF-8: a runner named in other bytes could not be kept, so it is refused
+// with its reason and nothing is stored, instead of a valid answer that leaves no runner behind.
+TEST_F(WineAndProtonManagerIntentTest, ARunnerWhosePathIsNotUtf8IsRefusedAndNothingIsStored)
+{
+    const auto prefix = custom(home() / "pfx");
+    const fs::path runner = make_executable(home() / "caf\xe9" / "bin" / "wine");
+    const auto result = wpm::record_wine_prefix_runner(*prefix, runner.string());
+    EXPECT_FALSE(result.valid);
+    EXPECT_EQ(result.untranslated_error_message(),
+              "Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: "
+                  + (home() / "caf\\xe9" / "bin" / "wine").string());
+    EXPECT_FALSE(wpm::_read_manifest(*prefix));
+    EXPECT_FALSE(prefix->proton_or_wine_binary);
+    EXPECT_TRUE(wpm::_load_custom_prefix_records().empty());
+}
+
+// Only the link is run again: its target's path, which the manifest cannot hold, is left out of the record.
+TEST_F(WineAndProtonManagerIntentTest, ALinkIntoAFolderThatIsNotUtf8IsStoredWithoutItsTarget)
+{
+    const auto prefix = wpm::make_candidate("lutris", make_prefix(home() / "pfx"));
+    const fs::path target = make_executable(home() / "caf\xe9" / "bin" / "wine");
+    fs::create_directories(home() / "runners");
+    fs::create_symlink(target, home() / "runners" / "wine");
+    const auto result = wpm::record_wine_prefix_runner(*prefix, (home() / "runners" / "wine").string());
+    ASSERT_TRUE(result.valid) << result.untranslated_error_message();
+    const auto record = wpm::_read_manifest(*prefix);
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["runner_path"], (home() / "runners" / "wine").string());
+    EXPECT_FALSE(record->contains("resolved_runner_path"));
+    EXPECT_EQ(prefix->proton_or_wine_binary, home() / "runners" / "wine");
+}
+
 TEST_F(WineAndProtonManagerIntentTest, ForgettingRemovesEveryEntryOfTheSamePlaceAndTheRecord)
 {
     const auto prefix = custom(home() / "pfx");

@@ -468,6 +468,52 @@ TEST_P(WineRunnerFolderTest, SetUpWithoutARunnerFailsWithTheFolderShown)
     EXPECT_EQ(outcome["error_message"], "no wine binary available for prefix " + shown("pfx"));
 }
 
+// The manifest and the custom list are UTF-8: what they cannot hold is refused with its reason, never answered as
+// stored.
+TEST_P(WineRunnerFolderTest, ARunnerIsStoredOrRefused)
+{
+    const std::vector<std::string> prefix = {"--prefix", (_scratch.path() / "home" / "pfx").string(), "--source",
+                                             "lutris"};
+    fs::create_directories(_scratch.path() / "home" / "pfx" / "drive_c");
+    std::ofstream(_scratch.path() / "home" / "pfx" / "user.reg") << "WINE REGISTRY Version 2\n";
+    const auto run = [&](std::vector<std::string> words) {
+        words.insert(words.end(), prefix.begin(), prefix.end());
+        const auto result = probe(words, _scratch.path() / "none");
+        EXPECT_EQ(result.exit_code, 0) << result.out << result.err;
+        const auto out = orvel_json::try_parse(result.out);
+        EXPECT_TRUE(out) << result.out;
+        return out.value_or(orvel_json::Value::object());
+    };
+    const auto recorded = run({"wine", "runner", "--runner", _wine.string()});
+    EXPECT_EQ(recorded["valid"], GetParam().runner_printed);
+    EXPECT_EQ(recorded["error_ui_string"],
+              GetParam().runner_printed ? ""
+                                        : "Orvel cannot use this runner: its path is not UTF-8. Rename the folder, "
+                                          "or choose another runner: {}");
+    const auto stored = run({"wine", "manifest", "get"})["result"];
+    if (GetParam().runner_printed)
+        EXPECT_EQ(stored["runner_path"], _wine.string());
+    else
+        EXPECT_EQ(stored, orvel_json::Value(nullptr));
+}
+
+TEST_P(WineRunnerFolderTest, ACustomFolderIsListedOrRefused)
+{
+    const auto result = probe({"wine", "add-custom", "--folder", _pfx.string()}, _scratch.path() / "none");
+    ASSERT_EQ(result.exit_code, 0) << result.out << result.err;
+    const auto parsed = orvel_json::try_parse(result.out);
+    ASSERT_TRUE(parsed) << result.out;
+    const auto& outcome = *parsed;
+    EXPECT_EQ(outcome["success"], GetParam().runner_printed);
+    EXPECT_EQ(outcome["error_message"],
+              GetParam().runner_printed ? std::string()
+                                        : "the custom prefix list cannot hold this folder, its path is not UTF-8: "
+                                              + (_scratch.path() / "jos\\xe9" / "pfx").string());
+    const auto listed = probe({"wine-custom", "list"}, _scratch.path() / "none");
+    ASSERT_EQ(listed.exit_code, 0) << listed.err;
+    EXPECT_EQ(listed.out.empty(), !GetParam().runner_printed) << listed.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Folders, WineRunnerFolderTest, ::testing::Values(
     RunnerFolderCase{"Ascii", "jose", "jose", true, "jose"},
     RunnerFolderCase{"Utf8Folder", "jos\xc3\xa9", "jos\xc3\xa9", true, "jos\xef\xbf\xbd"},

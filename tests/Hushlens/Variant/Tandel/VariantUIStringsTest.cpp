@@ -54,7 +54,7 @@ TEST_F(VariantUIStringsTest, ReplacesEightAndAddsSixtySeven)
     EXPECT_EQ(variant_ui_strings().size(), 75u);
     EXPECT_EQ(replaced, 8);
     UIStrings::replace_with_variant_ui_strings(variant_ui_strings());
-    EXPECT_EQ(UIStrings::names().size(), 938u);
+    EXPECT_EQ(UIStrings::names().size(), 939u);
 }
 
 TEST_F(VariantUIStringsTest, ReadersFindTheVariantTexts)
