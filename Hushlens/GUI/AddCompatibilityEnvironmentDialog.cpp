@@ -19,12 +19,20 @@
 #include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/TranslucentWindowShape.h"
+#include "Common/Utils/PyText.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/GUI/CompatibilityEnvironmentWidget.h"
 #include "Hushlens/UIStrings.h"
 
 namespace wap = wine_and_proton_manager;
+
+namespace {
+
+// A runner item whose path is not UTF-8 keeps its bytes here; its text data is only what is shown.
+constexpr int RUNNER_PATH_BYTES_ROLE = Qt::UserRole + 1;
+
+}   // namespace
 
 AddCompatibilityEnvironmentDialog::AddCompatibilityEnvironmentDialog(
     QWidget* parent, const std::optional<GameInstallScopeConfig>& install_scope, bool allow_remove,
@@ -230,14 +238,24 @@ NPClientInterfaceMode AddCompatibilityEnvironmentDialog::npclientMode() const
     return found == NPCLIENT_MODE_INDEX_TO_MODE().end() ? NPClientInterfaceMode::OPTIMIZED : found->second;
 }
 
+std::string AddCompatibilityEnvironmentDialog::_chosenRunnerPath() const
+{
+    const QVariant bytes = _runner_combo->currentData(RUNNER_PATH_BYTES_ROLE);
+    return bytes.isValid() ? bytes.toByteArray().toStdString() : runner().toStdString();
+}
+
 void AddCompatibilityEnvironmentDialog::_populateRunnerOptions(const QString& selected_runner_path)
 {
     // No pass sees a half-built list; the blocker also lets go when discovery throws.
     QSignalBlocker blocker(_runner_combo);
     _runner_combo->clear();
     _runner_combo->addItem(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_ENVIRONMENT_NO_RUNNER_SELECTED()), QString());
-    for (const wap::WineRunnerCandidate& candidate : wap::discover_known_wine_runners())
+    for (const wap::WineRunnerCandidate& candidate : wap::discover_known_wine_runners()) {
         _runner_combo->addItem(QString::fromStdString(candidate.label), QString::fromStdString(candidate.path));
+        if (!py_text::is_valid_utf8(candidate.path))
+            _runner_combo->setItemData(_runner_combo->count() - 1, QByteArray::fromStdString(candidate.path),
+                                       RUNNER_PATH_BYTES_ROLE);
+    }
     blocker.unblock();
     if (!selected_runner_path.isEmpty())
         _selectRunnerPath(selected_runner_path);
@@ -282,9 +300,12 @@ void AddCompatibilityEnvironmentDialog::_syncValidationState()
         _setValidationError(_validationErrorText(prefix));
         return;
     }
-    const QString chosen_runner = runner();
-    if (!chosen_runner.isEmpty()) {
-        const wap::WinePathValidationResult checked = wap::validate_wine_runner_path(chosen_runner.toStdString());
+    const std::string chosen_runner = _chosenRunnerPath();
+    if (!chosen_runner.empty()) {
+        // Checked by its bytes, then for what the stores can hold: a runner they cannot keep is refused with why.
+        wap::WinePathValidationResult checked = wap::validate_wine_runner_path(chosen_runner);
+        if (checked.valid)
+            checked = wap::_validate_runner_path_can_be_stored(chosen_runner);
         _setValidationError(checked.valid ? QString() : _validationErrorText(checked));
         return;
     }
@@ -301,6 +322,10 @@ void AddCompatibilityEnvironmentDialog::_setValidationError(const QString& error
 {
     _validation_label->setText(error_message);
     _validation_label->setVisible(!error_message.isEmpty());
+    // Sized once while built, the dialog would cut a wrapped message shown later to the room of one line.
+    if (isVisible())
+        _validation_label->setMinimumHeight(
+            error_message.isEmpty() ? 0 : _validation_label->heightForWidth(_validation_label->width()));
     _save_button->setEnabled(save_enabled.value_or(error_message.isEmpty()));
 }
 

@@ -71,6 +71,8 @@ private:
     void _syncValidationState();
     void _setValidationError(const QString& error_message, std::optional<bool> save_enabled = std::nullopt);
     static QString _validationErrorText(const wine_and_proton_manager::WinePathValidationResult& validation_result);
+    // The chosen runner's path as it names the file: an item's own bytes where its text could not hold them.
+    std::string _chosenRunnerPath() const;
 
     bool _edit_mode = false;
     bool _remove_requested = false;

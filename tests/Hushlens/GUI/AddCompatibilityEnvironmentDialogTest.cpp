@@ -1,8 +1,10 @@
 #include "Hushlens/GUI/AddCompatibilityEnvironmentDialog.h"
 
 #include <filesystem>
+#include <optional>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +72,23 @@ protected:
         return texts;
     }
 
+    // An executable wine below a folder named in Latin-1 bytes, from now on the only one on the search path.
+    fs::path runner_below_latin1_folder_on_path()
+    {
+        const fs::path wine = _scratch.write_file("jos\xe9/bin/wine", "#!/bin/sh\n");
+        fs::permissions(wine, fs::perms::owner_all);
+        _latin1_path.emplace("PATH", wine.parent_path().string());
+        return wine;
+    }
+    // A valid prefix and the one discovered runner picked.
+    void pick_the_discovered_runner(AddCompatibilityEnvironmentDialog& dialog) const
+    {
+        dialog._location_edit->setText(prefix("pfx"));
+        dialog._runner_combo->setCurrentIndex(1);
+    }
+
     orvel_test::ScopedEnv _path;
+    std::optional<orvel_test::ScopedEnv> _latin1_path;
 };
 
 TEST_F(AddCompatibilityEnvironmentDialogTest, AddModeOpensDisabledAndAcceptsAPrefixWithoutARunner)
@@ -189,6 +207,39 @@ TEST_F(AddCompatibilityEnvironmentDialogTest, AStoredRunnerThatIsNotDiscoveredIs
     EXPECT_EQ(dialog.runner(), gone);
     EXPECT_EQ(message(dialog), "The selected runner is not a file.");
     EXPECT_FALSE(dialog._save_button->isEnabled());
+}
+
+// A runner found below a folder named in Latin-1 bytes is listed as shown, with U+FFFD; its path cannot be stored,
+// so picking it says why rather than calling it no file, and the form cannot be confirmed.
+TEST_F(AddCompatibilityEnvironmentDialogTest, ARunnerWhosePathIsNotUtf8IsListedAndRefusedWithItsReason)
+{
+    runner_below_latin1_folder_on_path();
+    AddCompatibilityEnvironmentDialog dialog;
+    const QString shown = QString::fromStdString((_scratch / "jos\xef\xbf\xbd" / "bin" / "wine").string());
+    ASSERT_EQ(items(dialog), (QStringList{"No runner selected", "System wine: wine (" + shown + ")"}));
+    pick_the_discovered_runner(dialog);
+    EXPECT_EQ(message(dialog),
+              "Orvel cannot use this runner: its path is not UTF-8. Rename the folder, or choose another runner: "
+                  + QString::fromStdString((_scratch / "jos\\xe9" / "bin" / "wine").string()));
+    EXPECT_FALSE(dialog._save_button->isEnabled());
+    // The placeholder again: an added environment may go without a runner.
+    dialog._runner_combo->setCurrentIndex(0);
+    EXPECT_EQ(message(dialog), "");
+    EXPECT_TRUE(dialog._save_button->isEnabled());
+}
+
+// The dialog sizes itself once, while no message shows: a message that wraps, shown later, still gets its lines.
+TEST_F(AddCompatibilityEnvironmentDialogTest, AMessageShownOnceOpenGetsTheRoomOfAllItsLines)
+{
+    runner_below_latin1_folder_on_path();
+    AddCompatibilityEnvironmentDialog dialog;
+    dialog.show();
+    QCoreApplication::processEvents();
+    pick_the_discovered_runner(dialog);
+    QCoreApplication::processEvents();
+    const QLabel* label = dialog._validation_label;
+    ASSERT_GT(label->heightForWidth(label->width()), label->fontMetrics().lineSpacing() * 2) << "not wrapped";
+    EXPECT_GE(label->height(), label->heightForWidth(label->width()));
 }
 
 TEST_F(AddCompatibilityEnvironmentDialogTest, AVanishedPrefixCanOnlyBeCancelledOrRemoved)
