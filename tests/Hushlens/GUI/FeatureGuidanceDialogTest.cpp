@@ -237,37 +237,29 @@ struct GuidanceCloseCase {
 class FeatureGuidanceCloseTest : public FeatureGuidanceDialogTest,
                                  public ::testing::WithParamInterface<GuidanceCloseCase> {};
 
+// The frame's close and Escape, the keyboard's way out, end the guide alike: the box is reported before the close.
 TEST_P(FeatureGuidanceCloseTest, ReportsTheBoxBeforeTheClose)
 {
-    FeatureGuidanceDialog dialog("T", GetParam().with_box);
-    EXPECT_EQ(dialog._dont_show_again_checkbox != nullptr, GetParam().with_box);
-    if (dialog._dont_show_again_checkbox != nullptr) {
-        EXPECT_EQ(dialog._dont_show_again_checkbox->text(), "Don't show this again");
-        dialog._dont_show_again_checkbox->setChecked(GetParam().checked);
+    for (const bool by_escape : {false, true}) {
+        SCOPED_TRACE(by_escape ? "Escape" : "close");
+        FeatureGuidanceDialog dialog("T", GetParam().with_box);
+        EXPECT_EQ(dialog._dont_show_again_checkbox != nullptr, GetParam().with_box);
+        if (dialog._dont_show_again_checkbox != nullptr) {
+            EXPECT_EQ(dialog._dont_show_again_checkbox->text(), "Don't show this again");
+            dialog._dont_show_again_checkbox->setChecked(GetParam().checked);
+        }
+        std::vector<std::string> order;
+        QObject::connect(&dialog, &FeatureGuidanceDialog::aboutToCloseWithDontShowThisAgain,
+                         [&] { order.push_back("dont-show-again"); });
+        QObject::connect(&dialog, &FramelessCustomWindow::aboutToClose, [&] { order.push_back("close"); });
+        dialog.show();
+        if (by_escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_EQ(order, GetParam().emitted);
     }
-    std::vector<std::string> order;
-    QObject::connect(&dialog, &FeatureGuidanceDialog::aboutToCloseWithDontShowThisAgain,
-                     [&] { order.push_back("dont-show-again"); });
-    QObject::connect(&dialog, &FramelessCustomWindow::aboutToClose, [&] { order.push_back("close"); });
-    dialog.show();
-    dialog.close();
-    EXPECT_EQ(order, GetParam().emitted);
-}
-
-// Escape is the keyboard's way out of the guide: it must report the box and the close as the frame's close does.
-TEST_P(FeatureGuidanceCloseTest, EscapeReportsTheBoxAndTheCloseAsTheCloseDoes)
-{
-    FeatureGuidanceDialog dialog("T", GetParam().with_box);
-    if (dialog._dont_show_again_checkbox != nullptr)
-        dialog._dont_show_again_checkbox->setChecked(GetParam().checked);
-    std::vector<std::string> order;
-    QObject::connect(&dialog, &FeatureGuidanceDialog::aboutToCloseWithDontShowThisAgain,
-                     [&] { order.push_back("dont-show-again"); });
-    QObject::connect(&dialog, &FramelessCustomWindow::aboutToClose, [&] { order.push_back("close"); });
-    dialog.show();
-    QTest::keyClick(&dialog, Qt::Key_Escape);
-    EXPECT_FALSE(dialog.isVisible());
-    EXPECT_EQ(order, GetParam().emitted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FeatureGuidanceCloseTest, ::testing::Values(

@@ -446,6 +446,7 @@ class PublishPreviewTileTest : public ::testing::TestWithParam<PreviewTileCase>
 using orvel_test::in_window;
 using orvel_test::scroll_area_around;
 using orvel_test::scroll_into_view;
+using orvel_test::shows_whole_scroll_bars;
 using orvel_test::sizes_of;
 using orvel_test::spans;
 using orvel_test::tile_to;
@@ -470,16 +471,7 @@ TEST_P(PublishPreviewTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLies
 
     EXPECT_EQ(frame->width(), own_frame_width) << "the preview keeps its width";
     QScrollArea* area = scroll_area_around(frame);
-    const bool scrolled = area != nullptr
-                          && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
-    EXPECT_EQ(scrolled, GetParam().scrolls);
-    if (area != nullptr) {
-        for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-            if (bar->isVisible()) {
-                EXPECT_TRUE(window.contains(in_window(bar, dialog.get()))) << "a bar at " << spans(in_window(bar, dialog.get()));
-            }
-        }
-    }
+    EXPECT_EQ(area != nullptr && shows_whole_scroll_bars(area, dialog.get()), GetParam().scrolls);
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
         QWidget* control = controls[i];

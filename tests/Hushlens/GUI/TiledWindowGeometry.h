@@ -8,8 +8,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
+#include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
 // Where a window's controls lie once a tiling window manager gave it its size, and where the user scrolls them to.
@@ -70,6 +72,19 @@ inline QScrollArea* scroll_area_around(const QWidget* widget)
             return area;
     }
     return nullptr;
+}
+
+// Whether the area shows a scroll bar; each one shown must be whole in the window.
+inline bool shows_whole_scroll_bars(const QScrollArea* area, const QWidget* window)
+{
+    bool shown = false;
+    for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+        if (!bar->isVisible())
+            continue;
+        shown = true;
+        EXPECT_EQ(shown_in_window(bar, window), in_window(bar, window)) << "a bar cut: " << spans(in_window(bar, window));
+    }
+    return shown;
 }
 
 }   // namespace orvel_test

@@ -457,6 +457,7 @@ class SignInTileTest : public UserAuthenticationDialogTest, public ::testing::Wi
 using orvel_test::in_window;
 using orvel_test::scroll_area_around;
 using orvel_test::scroll_into_view;
+using orvel_test::shows_whole_scroll_bars;
 using orvel_test::shown_in_window;
 using orvel_test::sizes_of;
 using orvel_test::spans;
@@ -476,16 +477,7 @@ TEST_P(SignInTileTest, EveryControlCanBeScrolledIntoTheWindowAndNoneLiesOverAnot
     ASSERT_EQ(dialog->size(), GetParam().size);
 
     QScrollArea* area = scroll_area_around(dialog->_sign_in_button);
-    const bool scrolled = area != nullptr
-                          && (area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
-    EXPECT_EQ(scrolled, GetParam().scrolls);
-    if (area != nullptr) {
-        for (const QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
-            if (bar->isVisible()) {
-                EXPECT_EQ(shown_in_window(bar, dialog.get()).size(), bar->size()) << "a bar is cut";
-            }
-        }
-    }
+    EXPECT_EQ(area != nullptr && shows_whole_scroll_bars(area, dialog.get()), GetParam().scrolls);
 
     for (std::size_t i = 0; i < controls.size(); ++i) {
         QWidget* control = controls[i];
