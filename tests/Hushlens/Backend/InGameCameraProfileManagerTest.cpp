@@ -1757,3 +1757,47 @@ TEST_F(InGameCameraProfileManagerTest, ProfilesFolderThatCannotBeMadeLeavesTheBu
 }
 
 }   // namespace
+
+// A name pasted with a NUL in it can name no file: the system would cut the path there, write the profile to a file
+// without its suffix that no scan lists, and a rename would then remove the source. It is refused with nothing on disk
+// changed, and the source stays listed.
+enum class NameCopy { Add, Duplicate, Rename };
+
+class ProfileNameWithNulTest : public InGameCameraProfileManagerTest, public ::testing::WithParamInterface<NameCopy>
+{
+};
+
+TEST_P(ProfileNameWithNulTest, IsRefusedAndLeavesTheFolderAsItWas)
+{
+    auto manager = make();
+    ASSERT_TRUE(manager->add_profile(local("Race"), sample_config()));
+    const std::string content = read(profiles_dir() / "Race.json");
+    const InGameCameraProfileId pasted = local(std::string("Race\0Two", 8));
+
+    bool done = false;
+    switch (GetParam()) {
+    case NameCopy::Add: done = manager->add_profile(pasted, sample_config()); break;
+    case NameCopy::Duplicate: done = manager->duplicate_profile(pasted, local("Race")); break;
+    case NameCopy::Rename: done = manager->rename_profile(local("Race"), pasted); break;
+    }
+
+    EXPECT_FALSE(done);
+    std::vector<std::string> on_disk;
+    for (const fs::directory_entry& entry : fs::directory_iterator(profiles_dir()))
+        on_disk.push_back(entry.path().filename().string());
+    EXPECT_EQ(on_disk, std::vector<std::string>{"Race.json"});
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), content);
+    clock_sec += 2.0;
+    EXPECT_EQ(ids_text(manager->get_profile_infos()), std::vector<std::string>{"0:Race"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileNameWithNulTest,
+                         ::testing::Values(NameCopy::Add, NameCopy::Duplicate, NameCopy::Rename),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case NameCopy::Add: return std::string("Add");
+                             case NameCopy::Duplicate: return std::string("Duplicate");
+                             case NameCopy::Rename: return std::string("Rename");
+                             }
+                             return std::string();
+                         });
