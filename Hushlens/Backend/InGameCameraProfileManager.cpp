@@ -105,6 +105,14 @@ bool InGameCameraProfileManager::_has_valid_profile_id_shape(const InGameCameraP
     return false;
 }
 
+// A LOCAL id is its file's name: one holding a NUL names no file (the system would cut the path there, dropping the
+// suffix no scan then finds), so such a profile is never written.
+bool InGameCameraProfileManager::_can_name_a_file(const InGameCameraProfileId& profile_id)
+{
+    return profile_id.source() != InGameCameraProfileSource::LOCAL
+        || profile_id.text().find('\0') == std::string::npos;
+}
+
 bool InGameCameraProfileManager::_is_memory_only_profile(const InGameCameraProfileId& profile_id) const
 {
     return _memory_only_profiles_settings_config.contains(profile_id);
@@ -203,7 +211,7 @@ bool InGameCameraProfileManager::add_profile(const InGameCameraProfileId& profil
                                              const InGameCameraProfileSettingsConfig& profile_settings_config,
                                              bool is_recommended_profile_for_freetrack)
 {
-    if (!_has_valid_profile_id_shape(profile_id))
+    if (!_has_valid_profile_id_shape(profile_id) || !_can_name_a_file(profile_id))
         return false;
     const InGameCameraProfileSource source = profile_id.source();
     if (source == InGameCameraProfileSource::STEAM || source == InGameCameraProfileSource::STEAM_WORKSHOP_MIRROR)
@@ -232,7 +240,8 @@ bool InGameCameraProfileManager::add_profile(const InGameCameraProfileId& profil
 bool InGameCameraProfileManager::duplicate_profile(const InGameCameraProfileId& dst_profile_id,
                                                    const InGameCameraProfileId& src_profile_id)
 {
-    if (!_has_valid_profile_id_shape(src_profile_id) || !_has_valid_profile_id_shape(dst_profile_id))
+    if (!_has_valid_profile_id_shape(src_profile_id) || !_has_valid_profile_id_shape(dst_profile_id)
+        || !_can_name_a_file(dst_profile_id))
         return false;
     _refresh_profiles_folder();
     const InGameCameraProfileSource dst_source = dst_profile_id.source();
@@ -261,7 +270,8 @@ bool InGameCameraProfileManager::duplicate_profile(const InGameCameraProfileId& 
 
 bool InGameCameraProfileManager::rename_profile(const InGameCameraProfileId& profile_id, const InGameCameraProfileId& new_name)
 {
-    if (!_has_valid_profile_id_shape(profile_id) || !_has_valid_profile_id_shape(new_name))
+    if (!_has_valid_profile_id_shape(profile_id) || !_has_valid_profile_id_shape(new_name)
+        || !_can_name_a_file(new_name))
         return false;
     if (profile_id.source() != InGameCameraProfileSource::LOCAL || new_name.source() != InGameCameraProfileSource::LOCAL)
         return false;

@@ -110,6 +110,7 @@ public:
 
     // Exposed for tests: the pure steps of reading and sanitising.
     static bool _has_valid_profile_id_shape(const InGameCameraProfileId& profile_id);
+    static bool _can_name_a_file(const InGameCameraProfileId& profile_id);
     static InGameCameraProfileSettingsConfig _profile_settings_config_from_json_dict(const orvel_json::Value& raw);
     // The profile file's layout of a record: field order, curve names on disk, no member for an absent link.
     static orvel_json::Value _profile_settings_config_to_json_dict(const InGameCameraProfileSettingsConfig& cfg);
