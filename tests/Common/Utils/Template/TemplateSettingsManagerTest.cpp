@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1008,6 +1009,54 @@ TEST_F(StoreTest, SaveKeepsTheFilesPermissions)
     ASSERT_EQ(::stat((_scratch / "settings.json").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
+
+// A settings file kept elsewhere (a dotfiles repository) and linked in: a save writes the file the link leads to and
+// keeps the link, with nothing left beside either.
+struct LinkedFileCase {
+    const char* name;
+    std::function<void(const fs::path& link, const fs::path& real)> make;
+};
+class LinkedFileTest : public StoreTest, public ::testing::WithParamInterface<LinkedFileCase> {};
+
+TEST_P(LinkedFileTest, SaveWritesThroughTheLinkAndKeepsIt)
+{
+    fs::create_directories(_scratch / "dotfiles");
+    const fs::path real = _scratch / "dotfiles" / "settings.json";
+    const fs::path link = _scratch / "settings.json";
+    {
+        auto first = std::make_unique<TestStore>(real.string());
+        first->add_example();
+        first->save();
+    }
+    GetParam().make(link, real);
+    const fs::path link_text = fs::read_symlink(link);
+
+    auto store = _store();
+    store->add_example();
+    store->load();
+    store->setProperty("A", 7);
+
+    ASSERT_TRUE(fs::is_symlink(link)) << "the link became a file of its own";
+    EXPECT_EQ(fs::read_symlink(link), link_text);
+    auto reread = std::make_unique<TestStore>(real.string());
+    reread->add_example();
+    reread->load();
+    EXPECT_EQ(reread->getProperty("A"), Value(7));
+    for (const fs::path& folder : {_scratch.path(), _scratch / "dotfiles"})
+        for (const auto& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinkedFileTest, ::testing::Values(
+    LinkedFileCase{"AbsoluteLink", [](const fs::path& link, const fs::path& real) { fs::create_symlink(real, link); }},
+    LinkedFileCase{"RelativeLink",
+                   [](const fs::path& link, const fs::path&) { fs::create_symlink("dotfiles/settings.json", link); }},
+    LinkedFileCase{"LinkToALink",
+                   [](const fs::path& link, const fs::path& real) {
+                       fs::create_symlink(real, real.parent_path() / "current.json");
+                       fs::create_symlink(real.parent_path() / "current.json", link);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Permission bits do not stop root, so the refused write runs the probe as "nobody" when root.
 struct RefusedCase { const char* name; mode_t folder_mode; mode_t file_mode; };
