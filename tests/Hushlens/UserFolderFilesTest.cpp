@@ -143,7 +143,8 @@ TEST_P(UserFolderOddFileTest, IsNotWaitedOnAndSaysWhatItMetLeavingItAsItWas)
 INSTANTIATE_TEST_SUITE_P(Cases, UserFolderOddFileTest, ::testing::ValuesIn(orvel_test::every_odd_file_case(USER_FILES)),
                          [](const auto& info) { return orvel_test::odd_file_case_name(info.param); });
 
-// The bits of a regular file are kept through a link; a device's (0666 for /dev/zero) are not taken.
+// The bits of a regular file are kept through a link, which the save writes through; a device's (0666 for /dev/zero)
+// are not taken.
 TEST(UserFolderSettingsModeTest, ANewFileTakesItsBitsOnlyFromARegularFile)
 {
     orvel_test::ScratchFolder scratch;
@@ -165,7 +166,8 @@ TEST(UserFolderSettingsModeTest, ANewFileTakesItsBitsOnlyFromARegularFile)
     ASSERT_EQ(::lstat((scratch / "zero.bin").c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(orvel_test::ScratchFolder::read_file(real), "{}");
+    EXPECT_TRUE(fs::is_symlink(scratch / "settings.bin"));
+    EXPECT_NE(orvel_test::ScratchFolder::read_file(real), "{}");
 }
 
 }   // namespace

@@ -34,6 +34,17 @@ std::string _error_with_path(const std::exception& error, const std::string& pat
     return std::string(error.what()) + " [" + path + "]";
 }
 
+// A settings file the user keeps elsewhere and links in (a dotfiles folder) is written where the link leads, so the
+// link stays and the file it names gets the save; a link to anything but a regular file is replaced as before.
+fs::path _written_path(const fs::path& file_path)
+{
+    std::error_code error;
+    if (!fs::is_symlink(fs::symlink_status(file_path, error)) || !fs::is_regular_file(fs::status(file_path, error)))
+        return file_path;
+    fs::path resolved = fs::canonical(file_path, error);
+    return error ? file_path : resolved;
+}
+
 }   // namespace
 
 TemplateSettingsManager::TemplateSettingsManager(std::string file_path, std::string app_name, std::string app_version)
@@ -191,7 +202,7 @@ void TemplateSettingsManager::_write(const std::string& bytes)
         _create_folder();   // one that went away during the run is not made again
     AtomicWriteOptions options;   // "<file>.tmp", the existing file's permissions
     options.refuse_unwritable_target = true;
-    atomic_write_file(_file_path, bytes, options, *_file_operations);
+    atomic_write_file(_written_path(_file_path), bytes, options, *_file_operations);
     _file_bytes_on_disk = bytes;
 }
 
