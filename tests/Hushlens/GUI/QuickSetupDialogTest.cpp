@@ -19,6 +19,7 @@
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/CustomComboBox.h"
 #include "Common/GUI/InfoBoxWidget.h"
+#include "Common/GUI/ModifiableHotkeyWidget.h"
 #include "Common/GUI/FramedBoxWidget.h"
 #include "Common/GUI/NextBackPushButton.h"
 #include "Common/GUI/RowBoxWidget.h"
@@ -234,6 +235,34 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupDialogHideTest, ::testing::Values(
     HideCase{"EscapeOnPlacement", PanelIndex::CAMERA_PLACEMENT, true, "tracking 000, hidden, tracking 000, hidden"},
     HideCase{"EscapeOnDone", PanelIndex::DONE, true, "hidden, hidden"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Escape ends a running capture of the recentre hotkey; the wizard stays where the user is.
+TEST_F(QuickSetupDialogTest, EscapeThatCancelsTheRecentreCaptureLeavesTheWizardOpen)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
+    ModifiableHotkeyWidget* editor = dialog->_panels.recenterPanel()->_hotkey_widget;
+    editor->beginCapture();
+    ASSERT_TRUE(editor->inCaptureMode());
+    QuickSetupDialogRecorder recorder(*dialog);
+
+    // The key reaches the window as well as the input module that captures it.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    editor->_onCapturedHotkeyReceived(
+        corvane::input::CapturedInput{key(corvane::input::KEYBOARD_ESCAPE_NATIVE_CODE)});
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::RECENTER);
+    EXPECT_FALSE(editor->inCaptureMode());
+    EXPECT_EQ(editor->hotkeySpecification(), key(10));
+    EXPECT_EQ(recorder.joined().find("hidden"), std::string::npos) << recorder.joined();
+
+    // Once the capture is over, Escape closes the wizard again.
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+}
 
 TEST_F(QuickSetupDialogTest, FinishingHidesTheWizardAndKeepsTheGamingRequest)
 {
