@@ -145,6 +145,9 @@ UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
     _sign_in_button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_SIGN_IN"), this);
     _sign_in_button->setObjectName("SignInButton");
     _sign_in_button->setEnabled(false);
+    // What the click meant is taken when it is made: a Sign in queued before a browser attempt started is no Cancel.
+    connect(_sign_in_button, &QPushButton::clicked, this,
+            [this] { _sign_in_clicks_as_cancel.push_back(_google_auth_in_progress); });
     connect(_sign_in_button, &QPushButton::clicked, this, &UserAuthenticationDialog::_onSignInClicked,
             Qt::QueuedConnection);
     _google_sign_in_button = new BoxShadowPushButton(_text("USER_AUTHENTICATION_GOOGLE_SIGN_IN"), this);
@@ -271,13 +274,18 @@ void UserAuthenticationDialog::_onEmailOrPasswordChanged(const QString&)
 
 void UserAuthenticationDialog::_onSignInClicked()
 {
+    bool as_cancel = _google_auth_in_progress;
+    if (!_sign_in_clicks_as_cancel.empty()) {
+        as_cancel = _sign_in_clicks_as_cancel.front();
+        _sign_in_clicks_as_cancel.pop_front();
+    }
     // A click queued before the attempt's start disabled the buttons (a double click on a busy window) is no new
-    // attempt.
-    if (_email_auth_in_progress)
+    // attempt, and no Cancel of one.
+    if (_email_auth_in_progress || (_google_auth_in_progress && !as_cancel))
         return;
     emit googleAuthCancelRequested();
-    if (_google_auth_in_progress)
-        return;   // the button is the browser attempt's Cancel: the request above was all of it
+    if (as_cancel)
+        return;   // the button was the browser attempt's Cancel: the request above was all of it
     if (!_emailAndPasswordAreValid())
         return;
     const QString email = _email_line_edit->text();

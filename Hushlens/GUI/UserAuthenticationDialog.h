@@ -1,4 +1,6 @@
 #pragma once
+#include <deque>
+
 #include <QLabel>
 #include <QString>
 
@@ -80,6 +82,7 @@ public:
     int _connecting_dot_count = 0;
     bool _google_auth_in_progress = false;
     bool _email_auth_in_progress = false;
+    std::deque<bool> _sign_in_clicks_as_cancel;   // for each click not yet handled: pressed as Cancel
 
 signals:
     void emailSignInRequested(const QString& email, const QString& password, bool keep_signed_in);

@@ -216,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserAuthenticationClicksTogetherTest, ::testing:
     ClicksTogetherCase{"SignInTwice", {"email", "email"}, {"cancel", "email"}},
     ClicksTogetherCase{"BrowserTwice", {"google", "google"}, {"cancel", "google"}},
     ClicksTogetherCase{"SignInThenBrowser", {"email", "google"}, {"cancel", "email"}},
+    ClicksTogetherCase{"BrowserThenSignIn", {"google", "email"}, {"cancel", "google"}},
     ClicksTogetherCase{"SignInThrice", {"email", "email", "email"}, {"cancel", "email"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
