@@ -380,7 +380,11 @@ void TemplateSettingsManager::_keep_aside_what_could_not_be_used(const char* kin
 {
     // Kept for the user: the store would otherwise rewrite the file with defaults at once.
     try {
-        const fs::path aside = move_aside(_file_path, CORRUPT_TAG);
+        // A linked file keeps its link: its bytes are copied aside where it lies, and the next save writes through.
+        const fs::path written = _written_path(_file_path);
+        const fs::path aside = written != fs::path(_file_path)
+                                   ? copy_aside(written, CORRUPT_TAG, std::chrono::system_clock::now(), *_file_operations)
+                                   : move_aside(_file_path, CORRUPT_TAG);
         Logger::logw(std::string("TemplateSettingsManager::load : the unreadable settings ") + kind
                      + " was moved aside to " + aside.string());
         *_load_problem += "; it was moved aside to " + aside.string();

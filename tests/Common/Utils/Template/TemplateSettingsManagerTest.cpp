@@ -1058,6 +1058,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, LinkedFileTest, ::testing::Values(
                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Unusable bytes in the linked file are kept beside it, and the defaults written back through the link.
+TEST_F(StoreTest, AnUnusableLinkedFileIsCopiedAsideAndKeepsItsLink)
+{
+    const fs::path real = _scratch.write_file("dotfiles/settings.json", "{not json");
+    const fs::path link = _scratch / "settings.json";
+    fs::create_symlink(real, link);
+
+    auto store = _store();
+    store->add_example();
+    EXPECT_TRUE(store->load().empty());
+    store->setProperty("A", 7);
+
+    ASSERT_TRUE(fs::is_symlink(link)) << "the link became a file of its own";
+    std::vector<fs::path> aside;
+    for (const auto& entry : fs::directory_iterator(real.parent_path()))
+        if (entry.path() != real)
+            aside.push_back(entry.path());
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(aside[0].filename().string().starts_with("settings.json.corrupt-")) << aside[0];
+    EXPECT_EQ(ScratchFolder::read_file(aside[0]), "{not json");
+    auto reread = std::make_unique<TestStore>(real.string());
+    reread->add_example();
+    reread->load();
+    EXPECT_EQ(reread->getProperty("A"), Value(7));
+}
+
 // Permission bits do not stop root, so the refused write runs the probe as "nobody" when root.
 struct RefusedCase { const char* name; mode_t folder_mode; mode_t file_mode; };
 class RefusedWriteTest : public StoreTest, public ::testing::WithParamInterface<RefusedCase> {};
