@@ -154,6 +154,8 @@ void ModifiableHotkeyWidget::_changeToInputMode()
 {
     if (inCaptureMode())
         return;
+    _capture_ended_by_escape_at.reset();
+    _escape_press_claimed = false;
     _stack_widget->setCurrentIndex(_capture_widget_stack_id);
     // A widget deleted while its capture is pending must not be reached.
     const QPointer<ModifiableHotkeyWidget> self(this);
@@ -169,8 +171,21 @@ void ModifiableHotkeyWidget::_onCapturedHotkeyReceived(const CapturedInput& hotk
     const HotkeySpecification& spec = hotkey_capture.spec;
     if (!(spec.kind == GameInputDeviceKind::Keyboard && spec.native_code == corvane::input::KEYBOARD_ESCAPE_NATIVE_CODE))
         setHotkeySpecification(spec);
+    else if (inCaptureMode())
+        _capture_ended_by_escape_at = std::chrono::steady_clock::now();
     _changeToViewMode();
     emit hotkeyChanged(_hotkey_id, _hotkey_specification);
+}
+
+bool ModifiableHotkeyWidget::claimEscapePress()
+{
+    constexpr std::chrono::milliseconds SAME_PRESS_WITHIN(500);
+    const bool just_ended = _capture_ended_by_escape_at
+                            && std::chrono::steady_clock::now() - *_capture_ended_by_escape_at <= SAME_PRESS_WITHIN;
+    if (!inCaptureMode() && (!just_ended || _escape_press_claimed))
+        return false;
+    _escape_press_claimed = true;
+    return true;
 }
 
 void ModifiableHotkeyWidget::_cancelCapture()

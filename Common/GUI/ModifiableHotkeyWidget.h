@@ -1,4 +1,7 @@
 #pragma once
+#include <chrono>
+#include <optional>
+
 #include <QFrame>
 #include <QStackedWidget>
 #include <QString>
@@ -49,6 +52,9 @@ public:
     // Capture mode: the capture page is shown while a capture runs.
     void beginCapture();
     bool inCaptureMode() const;
+    // Whether an Escape key press that reached the window belongs to a capture: one during it, or the first just
+    // after a capture an Escape ended (the same press comes by Qt's road too, before or after the capture's).
+    bool claimEscapePress();
 
     void _changeToInputMode();
     void _changeToViewMode();
@@ -87,4 +93,6 @@ private:
     bool _buttons_visibility_when_not_hovering = false;
     bool _add_button_can_be_visible = true;
     bool _hide_extra_buttons = false;
+    std::optional<std::chrono::steady_clock::time_point> _capture_ended_by_escape_at;
+    bool _escape_press_claimed = false;
 };

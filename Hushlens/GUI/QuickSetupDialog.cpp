@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -1110,6 +1111,17 @@ void QuickSetupDialog::_repositionOverlayedWidgetsAfterResizeEvent()
     FramelessCustomWindow::_repositionOverlayedWidgetsAfterResizeEvent();
     if (_privacy_info_overlay_widget)
         _privacy_info_overlay_widget->setGeometry(centralWidgetGeometry());
+}
+
+// Escape ends a capture of the recentre hotkey, keeping the binding; that press does not close the wizard too.
+void QuickSetupDialog::keyPressEvent(QKeyEvent* event)
+{
+    ModifiableHotkeyWidget* editor = _panels.recenterPanel()->_hotkey_widget;
+    if (event->matches(QKeySequence::Cancel) && editor != nullptr && editor->claimEscapePress()) {
+        event->accept();
+        return;
+    }
+    FramelessCustomWindow::keyPressEvent(event);
 }
 
 void QuickSetupDialog::showEvent(QShowEvent* event)

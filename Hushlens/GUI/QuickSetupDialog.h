@@ -477,6 +477,7 @@ signals:
     void requestOpenGamesList();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void _repositionOverlayedWidgetsAfterResizeEvent() override;
 

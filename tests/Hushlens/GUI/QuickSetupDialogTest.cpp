@@ -264,6 +264,27 @@ TEST_F(QuickSetupDialogTest, EscapeThatCancelsTheRecentreCaptureLeavesTheWizardO
     EXPECT_FALSE(dialog->isVisible());
 }
 
+// The same press can reach the capture first and the window after it.
+TEST_F(QuickSetupDialogTest, EscapeThatReachesTheWindowAfterEndingTheCaptureLeavesTheWizardOpen)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
+    ModifiableHotkeyWidget* editor = dialog->_panels.recenterPanel()->_hotkey_widget;
+    editor->beginCapture();
+    ASSERT_TRUE(editor->inCaptureMode());
+
+    editor->_onCapturedHotkeyReceived(
+        corvane::input::CapturedInput{key(corvane::input::KEYBOARD_ESCAPE_NATIVE_CODE)});
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(editor->inCaptureMode());
+
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
 TEST_F(QuickSetupDialogTest, FinishingHidesTheWizardAndKeepsTheGamingRequest)
 {
     auto dialog = make();
