@@ -203,7 +203,8 @@ int probe_wine_proton_binary(const ProbeArguments& raw)
 {
     const ProbeArguments arguments = _prepare(raw);
     _need(arguments, 1, "wine-proton-binary PFX");
-    _print(Value{{"binary", _optional_path(wpm::_resolve_proton_wine_binary(arguments[0]))}});
+    const auto binary = wpm::_resolve_proton_wine_binary(arguments[0]);
+    _print(Value{{"binary", binary ? _runner_path(binary->string()) : Value(nullptr)}});
     return 0;
 }
 
@@ -463,7 +464,7 @@ Value _outcome(const wpm::PrefixApplyOutcome& outcome)
 {
     Value processes = Value::object();
     for (const auto& [name, ids] : outcome.running_processes)
-        processes[name] = ids;
+        processes[_shown(name)] = ids;
     return Value{{"success", outcome.success}, {"no_change", outcome.no_change},
                  {"refused_because_game_running", outcome.refused_because_game_running},
                  {"running_processes", processes}, {"error_message", _shown(outcome.error_message)}};
@@ -621,19 +622,19 @@ int probe_wine(const ProbeArguments& raw)
     } catch (const wpm::WineCommandTimeout& timeout) {
         Value command = Value::array();
         for (const std::string& word : timeout.command)
-            command.push_back(word);
-        _print(Value{{"error", timeout.kind}, {"message", timeout.what()}, {"command", command},
+            command.push_back(_shown(word));
+        _print(Value{{"error", timeout.kind}, {"message", _shown(timeout.what())}, {"command", command},
                      {"timeout_seconds", timeout.timeout_seconds}});
     } catch (const wpm::WineCommandError& failure) {
-        _print(Value{{"error", failure.kind}, {"message", failure.what()}});
+        _print(Value{{"error", failure.kind}, {"message", _shown(failure.what())}});
     } catch (const std::filesystem::filesystem_error& failure) {
-        _print(Value{{"error", "OSError"}, {"message", failure.what()}});
+        _print(Value{{"error", "OSError"}, {"message", _shown(failure.what())}});
     } catch (const orvel_json::JsonError& failure) {
-        _print(Value{{"error", "JSONDecodeError"}, {"message", failure.what()}});
+        _print(Value{{"error", "JSONDecodeError"}, {"message", _shown(failure.what())}});
     } catch (const std::invalid_argument&) {
         throw;   // a usage error or an unreadable argument file, not a failed call
     } catch (const std::exception& failure) {
-        _print(Value{{"error", "Error"}, {"message", failure.what()}});
+        _print(Value{{"error", "Error"}, {"message", _shown(failure.what())}});
     }
     return 3;
 }

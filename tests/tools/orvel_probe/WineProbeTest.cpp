@@ -468,6 +468,19 @@ TEST_P(WineRunnerFolderTest, SetUpWithoutARunnerFailsWithTheFolderShown)
     EXPECT_EQ(outcome["error_message"], "no wine binary available for prefix " + shown("pfx"));
 }
 
+// A call that fails on the prefix says so in UTF-8 JSON, the prefix as it is shown.
+TEST_P(WineRunnerFolderTest, ACallWithoutARunnerFailsWithTheFolderShown)
+{
+    const auto result = probe({"wine", "reg", "--prefix", _pfx.string(), "--source", "vanilla-wine", "query",
+                               "HKCU\\Environment"},
+                              _scratch.path() / "none");
+    EXPECT_EQ(result.exit_code, 3) << result.out << result.err;
+    const auto out = orvel_json::try_parse(result.out);
+    ASSERT_TRUE(out) << result.out << result.err;
+    EXPECT_EQ((*out)["error"], "NoWineBinary");
+    EXPECT_EQ((*out)["message"], "no wine binary available for prefix " + shown("pfx"));
+}
+
 // The manifest and the custom list are UTF-8: what they cannot hold is refused with its reason, never answered as
 // stored.
 TEST_P(WineRunnerFolderTest, ARunnerIsStoredOrRefused)
