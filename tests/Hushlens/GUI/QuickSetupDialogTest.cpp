@@ -236,53 +236,41 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupDialogHideTest, ::testing::Values(
     HideCase{"EscapeOnDone", PanelIndex::DONE, true, "hidden, hidden"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Escape ends a running capture of the recentre hotkey; the wizard stays where the user is.
+// Escape ends a running capture of the recentre hotkey; the wizard stays where the user is. The same press reaches
+// the window as well as the input module that captures it, in either order.
 TEST_F(QuickSetupDialogTest, EscapeThatCancelsTheRecentreCaptureLeavesTheWizardOpen)
 {
-    auto dialog = make();
-    dialog->show();
-    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
-    ModifiableHotkeyWidget* editor = dialog->_panels.recenterPanel()->_hotkey_widget;
-    editor->beginCapture();
-    ASSERT_TRUE(editor->inCaptureMode());
-    QuickSetupDialogRecorder recorder(*dialog);
+    for (const bool window_first : {true, false}) {
+        SCOPED_TRACE(window_first ? "the window first" : "the capture first");
+        auto dialog = make();
+        dialog->show();
+        dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
+        ModifiableHotkeyWidget* editor = dialog->_panels.recenterPanel()->_hotkey_widget;
+        editor->beginCapture();
+        ASSERT_TRUE(editor->inCaptureMode());
+        QuickSetupDialogRecorder recorder(*dialog);
 
-    // The key reaches the window as well as the input module that captures it.
-    QTest::keyClick(editor, Qt::Key_Escape);
-    editor->_onCapturedHotkeyReceived(
-        corvane::input::CapturedInput{key(corvane::input::KEYBOARD_ESCAPE_NATIVE_CODE)});
-    QCoreApplication::processEvents();
+        const auto captured = [&] {
+            editor->_onCapturedHotkeyReceived(
+                corvane::input::CapturedInput{key(corvane::input::KEYBOARD_ESCAPE_NATIVE_CODE)});
+        };
+        if (!window_first)
+            captured();
+        QTest::keyClick(window_first ? static_cast<QWidget*>(editor) : dialog.get(), Qt::Key_Escape);
+        if (window_first)
+            captured();
+        QCoreApplication::processEvents();
 
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::RECENTER);
-    EXPECT_FALSE(editor->inCaptureMode());
-    EXPECT_EQ(editor->hotkeySpecification(), key(10));
-    EXPECT_EQ(recorder.joined().find("hidden"), std::string::npos) << recorder.joined();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::RECENTER);
+        EXPECT_FALSE(editor->inCaptureMode());
+        EXPECT_EQ(editor->hotkeySpecification(), key(10));
+        EXPECT_EQ(recorder.joined().find("hidden"), std::string::npos) << recorder.joined();
 
-    // Once the capture is over, Escape closes the wizard again.
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    EXPECT_FALSE(dialog->isVisible());
-}
-
-// The same press can reach the capture first and the window after it.
-TEST_F(QuickSetupDialogTest, EscapeThatReachesTheWindowAfterEndingTheCaptureLeavesTheWizardOpen)
-{
-    auto dialog = make();
-    dialog->show();
-    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
-    ModifiableHotkeyWidget* editor = dialog->_panels.recenterPanel()->_hotkey_widget;
-    editor->beginCapture();
-    ASSERT_TRUE(editor->inCaptureMode());
-
-    editor->_onCapturedHotkeyReceived(
-        corvane::input::CapturedInput{key(corvane::input::KEYBOARD_ESCAPE_NATIVE_CODE)});
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialog->isVisible());
-    EXPECT_FALSE(editor->inCaptureMode());
-
-    QTest::keyClick(dialog.get(), Qt::Key_Escape);
-    EXPECT_FALSE(dialog->isVisible());
+        // Once the capture is over, Escape closes the wizard again.
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_FALSE(dialog->isVisible());
+    }
 }
 
 TEST_F(QuickSetupDialogTest, FinishingHidesTheWizardAndKeepsTheGamingRequest)
