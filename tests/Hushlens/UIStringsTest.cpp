@@ -59,10 +59,10 @@ class UIStringsTextTest : public UIStringsTest, public ::testing::WithParamInter
 TEST_F(UIStringsTest, BuildsAllEntriesInTableOrder)
 {
     const auto names = UIStrings::names();
-    ASSERT_EQ(names.size(), 871u);
+    ASSERT_EQ(names.size(), 872u);
     EXPECT_EQ(names.front(), "APP_NAME");
     EXPECT_EQ(_index_of("PERFORMANCE_SETTINGS_TAB_NAME"), 314u);   // the first group holds 314 entries
-    EXPECT_EQ(_index_of("HELP_TAB_SECTION_TITTLE"), 314u + 309u);   // then 309, then 248
+    EXPECT_EQ(_index_of("HELP_TAB_SECTION_TITTLE"), 314u + 310u);   // then 310, then 248
     EXPECT_EQ(names.back(), "DEMO_PROFILES_INFO_ONBOARDING_TEXT");
     int maps = 0;
     for (const auto& name : names)
@@ -177,7 +177,7 @@ TEST_F(UIStringsTest, ReplacingAddsNewNamesAndSkipsReservedOnes)
     EXPECT_EQ(UIStrings::text("BRAND_NEW_TEXT"), "New");
     EXPECT_FALSE(UIStrings::contains("__doc__"));
     EXPECT_EQ(UIStrings::text("__lead"), "y");
-    EXPECT_EQ(UIStrings::names().size(), 873u);
+    EXPECT_EQ(UIStrings::names().size(), 874u);
     EXPECT_EQ(UIStrings::names().back(), "__lead");
 }
 

@@ -121,7 +121,7 @@ TEST_F(AppVariantTest, LoadInstallsColoursAndTexts)
     prepareAndLoad();
     EXPECT_EQ(Info::Colors().QuickSetupProgressBarActiveColor(), "#7B61FF");
     EXPECT_EQ(UIStrings::SAVE_BUTTON_TEXT(), "Save");
-    EXPECT_EQ(UIStrings::names().size(), 938u);
+    EXPECT_EQ(UIStrings::names().size(), 939u);
 }
 
 TEST_F(AppVariantTest, NoVirtualCameraImplementationInThisBuild)
