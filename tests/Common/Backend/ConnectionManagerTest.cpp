@@ -416,6 +416,35 @@ INSTANTIATE_TEST_SUITE_P(Devices, RuntimeFailureTest, ::testing::Values(
     FailureCase{"Neither", false, false, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A working camera that failed at run time is still open; the stop that follows (the tracker switched off) closes
+// it, and the next start opens it once.
+class FailedThenStoppedTest : public ConnectionManagerTest, public ::testing::WithParamInterface<DeviceFailureType> {};
+
+TEST_P(FailedThenStoppedTest, TheStopClosesTheCameraAndTheNextStartOpensItOnce)
+{
+    auto& m = webcam_working();
+    _cameras->fail(WEBCAM, GetParam());
+    _cameras->wait_idle();
+    ASSERT_TRUE(m.get_working_device_camera_params().at(0));   // the failure leaves the node open
+    m.stop_working_devices();
+    EXPECT_FALSE(m.get_working_device_camera_params().at(0));
+    const auto count = [&](const std::string& call) {
+        const auto calls = _cameras->calls();
+        return std::count_if(calls.begin(), calls.end(),
+                             [&](const auto& record) { return record.call == call && record.subject == WEBCAM; });
+    };
+    EXPECT_EQ(count("disconnect"), 1);
+    EXPECT_TRUE(m.start_working_devices());
+    EXPECT_EQ(count("connect"), 2);
+    EXPECT_TRUE(m.get_working_device_camera_params().at(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, FailedThenStoppedTest,
+                         ::testing::Values(DeviceFailureType::STREAM_ERROR, DeviceFailureType::UNSUPPORTED_FORMAT),
+                         [](const auto& info) {
+                             return info.param == DeviceFailureType::STREAM_ERROR ? "StreamError" : "UnsupportedFormat";
+                         });
+
 // A device of the test's own behind a handle: it counts every call made after drop() (each one a call a freed device
 // would take), and once told to, its next disconnect holds until the test lets it go.
 class StandInDevice final : public corvane::streaming::DeviceImpl
