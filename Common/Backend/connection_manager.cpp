@@ -631,7 +631,8 @@ void ConnectionManager::stop_working_devices()
 
 void ConnectionManager::_stop_working_devices_nolock(const Held&)
 {
-    if (_working_devices_start_requested && !_working_devices.empty()) {
+    // Whatever the flag says: a device that failed at run time cleared it and is still open (its light on).
+    if (!_working_devices.empty()) {
         for (const auto& working : _working_devices) {
             const std::string guid = working.device()->get_descriptor().guid;
             if (_is_independent_device(guid))
