@@ -437,8 +437,12 @@ void AppPrepare::prepare(bool print_logs_to_file, bool enable_debug_logs, const 
     } catch (const UserFolderManager::ForeignFolderError& error) {
         // Its config.ini would steer this start, and what the start writes there (the settings, the log, the
         // games' channel) would be that account's to read and change.
-        const std::string line = Info::app_product_name().toStdString() + ": the user folder "
-            + UserFolderManager::userFolderPath() + " belongs to another account; not starting";
+        const std::string folder = UserFolderManager::userFolderPath();
+        const std::string owned = error.path1().string();
+        const std::string line = Info::app_product_name().toStdString() + ": the user folder " + folder
+            + (owned == folder ? std::string(" belongs to another account")
+                               : " would be made in " + owned + ", which belongs to another account")
+            + "; not starting";
         _say_to_user(line);
         throw ForeignUserFolderError(line);
     } catch (const fs::filesystem_error& error) {

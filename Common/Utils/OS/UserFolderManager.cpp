@@ -133,6 +133,12 @@ void _remove_tree_ignoring_errors(const fs::path& path)
     fs::remove(path, ignored);
 }
 
+// Root's is no stranger's: a start once made with sudo leaves one, which the writes then find closed, as said.
+bool _foreign_owner(uid_t owner)
+{
+    return owner != ::geteuid() && owner != 0;
+}
+
 // The folder holds the settings, the configuration the start obeys and the single-instance channel: one another
 // account owns, or may write, is not the user's to run in.
 void _check_existing_folder(const fs::path& folder)
@@ -146,9 +152,7 @@ void _check_existing_folder(const fs::path& folder)
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw fs::filesystem_error("UserFolderManager: not a folder", folder,
                                    std::make_error_code(std::errc::not_a_directory));
-    // Root's is no stranger's: a start once made with sudo leaves one, which the writes then find closed, as said.
-    const auto foreign = [](uid_t owner) { return owner != ::geteuid() && owner != 0; };
-    if (foreign(link.st_uid) || foreign(info.st_uid))
+    if (_foreign_owner(link.st_uid) || _foreign_owner(info.st_uid))
         throw UserFolderManager::ForeignFolderError("UserFolderManager: the folder belongs to another account", folder,
                                                     std::make_error_code(std::errc::operation_not_permitted));
     if (info.st_uid != ::geteuid())
@@ -165,6 +169,27 @@ void _check_existing_folder(const fs::path& folder)
         Logger::logw("UserFolderManager.createUserFolderIfNonExisting: " + folder.string()
                      + " is open to other accounts (mode " + mode + ") and cannot be made private: "
                      + std::error_code(error, std::generic_category()).message());
+    }
+}
+
+// A start as root with another account's HOME (sudo keeping the caller's environment) finds no folder yet: the
+// parents it would make (~/.local, ~/.config's neighbours) would be root's, mode 0700, closed to that account.
+void _check_nearest_existing_parent(const fs::path& folder)
+{
+    for (fs::path parent = folder.parent_path(); !parent.empty(); parent = parent.parent_path()) {
+        struct stat link {};
+        if (::lstat(parent.c_str(), &link) != 0) {
+            if (errno == ENOENT && parent != parent.parent_path())
+                continue;
+            return;   // the making says why
+        }
+        struct stat info {};
+        const bool followed = ::stat(parent.c_str(), &info) == 0;
+        if (_foreign_owner(link.st_uid) || (followed && _foreign_owner(info.st_uid)))
+            throw UserFolderManager::ForeignFolderError("UserFolderManager: the folder would be made in another "
+                                                        "account's folder", parent,
+                                                        std::make_error_code(std::errc::operation_not_permitted));
+        return;
     }
 }
 
@@ -232,6 +257,7 @@ void UserFolderManager::createUserFolderIfNonExisting(const std::vector<std::str
         _check_existing_folder(folder);
         return;
     }
+    _check_nearest_existing_parent(folder);
     make_missing_folders_private(folder.parent_path());
     for (const std::string& older : older_user_folder_paths_to_migrate_from) {
         if (!fs::exists(fs::symlink_status(older)))

@@ -36,8 +36,8 @@ public:
     // Creates the folder and the parents it lacks with mode 0700, carrying over the first older folder that
     // exists; an existing folder of the user's own that others may enter is set to 0700. Throws
     // std::filesystem::filesystem_error when something that is not a folder stands at the path, when the folder
-    // or a link there is another account's but root's (ForeignFolderError, operation_not_permitted), or when copying or
-    // creating fails.
+    // or a link there is another account's but root's, or the folder is missing and the nearest folder above it that
+    // exists is (ForeignFolderError, operation_not_permitted, naming that folder), or when copying or creating fails.
     static void createUserFolderIfNonExisting(const std::vector<std::string>& older_user_folder_paths_to_migrate_from = {});
 
     // Deletes the file when strictly larger than MAXIMUM_LOG_FILE_SIZE; a missing file is no error.

@@ -327,6 +327,46 @@ INSTANTIATE_TEST_SUITE_P(Cases, UserFolderManagerExistingFolderTest, ::testing::
     ExistingFolderCase{"AnotherAccountsLinkToOwn", 0700, false, true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A start with another account's HOME (sudo keeping the caller's environment) finds no folder yet: making it would
+// leave that account a ~/.local or ~/.local/share of ours, mode 0700, that none of its programs can enter again.
+struct ForeignParentCase {
+    const char* name;
+    const char* foreign;   // below the home: the part that is another account's and exists; "" for the home itself
+};
+
+class UserFolderManagerForeignParentTest : public UserFolderManagerTest,
+                                           public ::testing::WithParamInterface<ForeignParentCase>
+{
+};
+
+TEST_P(UserFolderManagerForeignParentTest, IsRefusedAndNothingIsMadeThere)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a folder to another account";
+    ASSERT_TRUE(UserFolderManager::setName(NAME));
+    const fs::path foreign = home() / GetParam().foreign;
+    fs::create_directories(foreign);
+    fs::permissions(foreign, static_cast<fs::perms>(0755));
+    ASSERT_EQ(::chown(foreign.c_str(), NOBODY, NOBODY), 0);
+    const std::vector<fs::path> before{fs::directory_iterator(foreign), fs::directory_iterator()};
+
+    try {
+        UserFolderManager::createUserFolderIfNonExisting();
+        ADD_FAILURE() << "the folder was made";
+    } catch (const fs::filesystem_error& e) {
+        EXPECT_EQ(e.code(), std::make_error_code(std::errc::operation_not_permitted)) << e.what();
+    }
+    const std::vector<fs::path> after{fs::directory_iterator(foreign), fs::directory_iterator()};
+    EXPECT_EQ(after, before) << "nothing is made in another account's folder";
+    EXPECT_FALSE(fs::exists(folder()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserFolderManagerForeignParentTest, ::testing::Values(
+    ForeignParentCase{"Home", ""},
+    ForeignParentCase{"Local", ".local"},
+    ForeignParentCase{"Share", ".local/share"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // An earlier start under umask 000 made ~/.local and ~/.local/share open to all, so another account could put its
 // own folder in place of the user's: every folder the start makes is the user's alone, whatever the umask.
 struct MadeFolderCase {

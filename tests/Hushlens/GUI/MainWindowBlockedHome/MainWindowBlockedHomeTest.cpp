@@ -117,5 +117,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, MainWindowForeignUserFolderTest, ::testing::Valu
     ForeignCase{"OwnLinkToAnotherAccountsFolder", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A start as root with another account's HOME where no user folder is yet (sudo keeping the caller's environment):
+// the folders it would make there (~/.local, ~/.config) would be closed to that account for good.
+class MainWindowForeignHomeTest : public ScratchHomeTest {};
+
+TEST_F(MainWindowForeignHomeTest, AMissingUserFolderIsNotMadeThere)
+{
+    const fs::path theirs = home() / "theirs";
+    fs::create_directory(theirs);
+    constexpr uid_t OTHER_ACCOUNT = 65534;
+    if (::chown(theirs.c_str(), OTHER_ACCOUNT, OTHER_ACCOUNT) != 0)
+        GTEST_SKIP() << "giving a folder to another account needs root";
+    const fs::path err_path = home() / "stderr.txt";
+    const pid_t pid = _spawn_the_program(theirs, err_path);
+    ASSERT_GT(pid, 0);
+    const int status = wait_for_exit(pid, std::chrono::seconds(20));
+    const std::string err = ScratchFolder::read_file(err_path);
+    EXPECT_EQ(status, 1) << err;
+    EXPECT_EQ(occurrences(err, "Orvel Eye Zevarez: the user folder " + (theirs / ".local/share/Orvel Eye Zevarez").string()
+                                   + " would be made in " + theirs.string()
+                                   + ", which belongs to another account; not starting\n"),
+              1u)
+        << err;
+    EXPECT_EQ(err.find("Running application"), std::string::npos) << err;
+    EXPECT_TRUE(fs::is_empty(theirs)) << "nothing is made in another account's home";
+}
+
 }   // namespace
 }   // namespace orvel_test
