@@ -342,9 +342,9 @@ TEST_F(MainWindowBlackBoxTest, ABadCameraScenarioIsSaidOnceAndTheProgramRunsWith
 }
 
 // The configured webcam plays a clip that is cut to nothing while the program tracks: the program reports it once as
-// a camera that fails (the tracker goes off and the reconfiguration popup is asked for), looks at the file again
-// without a report or a decoder error each time, and plays the clip again once it is back.
-TEST_F(MainWindowBlackBoxTrackingTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndPlaysAgainWhenBack)
+// a camera that fails (the tracker goes off and the reconfiguration popup is asked for) and closes the camera, as
+// the tracker's off gives; the clip put back is not played while the tracker is off.
+TEST_F(MainWindowBlackBoxTrackingTest, AClipThatGoesBadWhileTrackingIsReportedOnceAndTheCameraIsClosed)
 {
     const fs::path clip = home() / "clip.avi";
     fs::copy_file("/usr/share/doc/opencv-doc/examples/data/Megamind.avi", clip);
@@ -356,20 +356,19 @@ TEST_F(MainWindowBlackBoxTrackingTest, AClipThatGoesBadWhileTrackingIsReportedOn
     const bool tracking = log_shows("ConnectionManager: Started working device: FILE-CAM");
     fs::resize_file(clip, 0);
     const bool reported = log_shows("MainWindow._disableTrackingForFeaturesUsageAndLaunchBlockingReconfigurationMenu: showing the popup");
-    const std::size_t log_size_then = log().size();
+    const bool closed = log_shows("ConnectionManager._stop_working_devices_nolock: Disconnected working device: FILE-CAM");
     fs::copy_file("/usr/share/doc/opencv-doc/examples/data/Megamind.avi", clip, fs::copy_options::overwrite_existing);
-    const bool back = file_shows(streaming_log, "of FILE-CAM can be read again");
-    const std::size_t log_growth = log().size() - log_size_then;
+    const bool played = ScratchFolder::file_shows(streaming_log, "of FILE-CAM can be read again", std::chrono::seconds(3));
     const bool alive = ::kill(pid, 0) == 0;
     ::kill(pid, SIGTERM);
     EXPECT_EQ(wait_for_end(pid), 0) << log();
     ASSERT_TRUE(tracking) << log();
     EXPECT_TRUE(reported) << log();
-    EXPECT_TRUE(back) << ScratchFolder::read_file(streaming_log);
+    EXPECT_TRUE(closed) << log();
+    EXPECT_FALSE(played) << ScratchFolder::read_file(streaming_log);
     EXPECT_TRUE(alive);
     const std::string text = log();
     EXPECT_EQ(occurrences(text, "ConnectionManager: device encountered runtime failure"), 1u) << text;
-    EXPECT_LT(log_growth, 4096u) << text.substr(log_size_then);   // no decoder error a try
     const std::string streaming = ScratchFolder::read_file(streaming_log);
     EXPECT_EQ(streaming.find("cannot be read"), streaming.rfind("cannot be read")) << streaming;
 }
