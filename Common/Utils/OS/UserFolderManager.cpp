@@ -133,12 +133,6 @@ void _remove_tree_ignoring_errors(const fs::path& path)
     fs::remove(path, ignored);
 }
 
-// Root's is no stranger's: a start once made with sudo leaves one, which the writes then find closed, as said.
-bool _foreign_owner(uid_t owner)
-{
-    return owner != ::geteuid() && owner != 0;
-}
-
 // The folder holds the settings, the configuration the start obeys and the single-instance channel: one another
 // account owns, or may write, is not the user's to run in.
 void _check_existing_folder(const fs::path& folder)
@@ -152,7 +146,7 @@ void _check_existing_folder(const fs::path& folder)
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         throw fs::filesystem_error("UserFolderManager: not a folder", folder,
                                    std::make_error_code(std::errc::not_a_directory));
-    if (_foreign_owner(link.st_uid) || _foreign_owner(info.st_uid))
+    if (is_another_accounts(link.st_uid) || is_another_accounts(info.st_uid))
         throw UserFolderManager::ForeignFolderError("UserFolderManager: the folder belongs to another account", folder,
                                                     std::make_error_code(std::errc::operation_not_permitted));
     if (info.st_uid != ::geteuid())
@@ -185,7 +179,7 @@ void _check_nearest_existing_parent(const fs::path& folder)
         }
         struct stat info {};
         const bool followed = ::stat(parent.c_str(), &info) == 0;
-        if (_foreign_owner(link.st_uid) || (followed && _foreign_owner(info.st_uid)))
+        if (is_another_accounts(link.st_uid) || (followed && is_another_accounts(info.st_uid)))
             throw UserFolderManager::ForeignFolderError("UserFolderManager: the folder would be made in another "
                                                         "account's folder", parent,
                                                         std::make_error_code(std::errc::operation_not_permitted));

@@ -57,28 +57,46 @@ bool make_private_folder(const std::string& folder, std::string& why_not)
     return true;
 }
 
+bool is_another_accounts(uid_t owner)
+{
+    return owner != ::geteuid() && owner != 0;
+}
+
 void make_missing_folders_private(const std::filesystem::path& folder)
 {
     std::filesystem::path made;
+    uid_t parent_owner = 0;   // the root folder's
     for (const std::filesystem::path& part : folder) {
+        const std::filesystem::path parent = made;
         made /= part;
         if (part.empty() || part == made.root_path())
             continue;
+        struct stat info {};
+        // Root making folders in another account's home (sudo keeping HOME) would leave them closed to it for good.
+        if (is_another_accounts(parent_owner)) {
+            if (::stat(made.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+                parent_owner = info.st_uid;
+                continue;
+            }
+            throw std::filesystem::filesystem_error("cannot create a folder in another account's folder", parent,
+                                                    std::make_error_code(std::errc::operation_not_permitted));
+        }
         if (::mkdir(made.c_str(), 0700) == 0) {
             // A umask that takes the owner's own bits would leave a folder we cannot fill.
             if (::chmod(made.c_str(), 0700) != 0)
                 throw std::filesystem::filesystem_error("cannot set the mode of the folder", made,
                                                         std::error_code(errno, std::generic_category()));
+            parent_owner = ::geteuid();
             continue;
         }
         const int error = errno;
-        struct stat info {};
         if (error != EEXIST)
             throw std::filesystem::filesystem_error("cannot create the folder", made,
                                                     std::error_code(error, std::generic_category()));
         if (::stat(made.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
             throw std::filesystem::filesystem_error("cannot create the folder", made,
                                                     std::make_error_code(std::errc::not_a_directory));
+        parent_owner = info.st_uid;
     }
 }
 

@@ -248,6 +248,34 @@ TEST_F(RunAtStartupTest, LinuxFailureIsLoggedAndFalse)
     EXPECT_FALSE(is_app_set_to_run_at_startup(NAME, SIMPLE, on("Linux")));
 }
 
+// A start as root with another account's HOME (sudo keeping the caller's environment): a ~/.config or
+// ~/.config/autostart made there would be root's, mode 0700, and that account's programs could not enter it again.
+struct ForeignHomeCase {
+    const char* name;
+    const char* theirs;   // below the home, the folder that exists and is the other account's ("" for the home)
+};
+
+class RunAtStartupForeignHomeTest : public RunAtStartupTest, public ::testing::WithParamInterface<ForeignHomeCase> {};
+
+TEST_P(RunAtStartupForeignHomeTest, NothingIsMadeInTheirFolderAndTheCauseIsSaid)
+{
+    const fs::path theirs = *GetParam().theirs != '\0' ? home() / GetParam().theirs : home();
+    fs::create_directories(theirs);
+    constexpr uid_t OTHER_ACCOUNT = 65534;
+    if (::chown(theirs.c_str(), OTHER_ACCOUNT, OTHER_ACCOUNT) != 0)
+        GTEST_SKIP() << "giving a folder to another account needs root";
+    LogCapture capture;
+    EXPECT_FALSE(set_app_to_run_at_startup(NAME, SIMPLE, true, on("Linux")));
+    EXPECT_THAT(capture.lines(), ElementsAre("ERROR Failed to configure XDG autostart for Orvel Eye Zevarez",
+                                             names_the_cause(theirs, "Operation not permitted")));
+    EXPECT_FALSE(fs::exists(home() / ".config/autostart"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunAtStartupForeignHomeTest, ::testing::Values(
+    ForeignHomeCase{"Home", ""},
+    ForeignHomeCase{"ConfigFolder", ".config"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(RunAtStartupTest, LinuxReadOnlyFolderNamesTheEntryAndTheCause)
 {
     fs::create_directories(home() / ".config/autostart");
