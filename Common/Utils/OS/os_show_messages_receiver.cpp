@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -33,6 +34,8 @@ constexpr int LISTEN_BACKLOG = 50;
 // A start connects twice, to probe and to ask: more show requests than that waiting at once are one burst, so that
 // peers that connect and close in a loop cannot keep the window coming up.
 constexpr int MAX_PENDING_SHOWS = 2;
+// Well inside the time a start waits for its request to be taken.
+constexpr int ACCEPT_RETRY_MS = 200;
 
 // The listening sockets of receivers that stopped taking requests, closed as the process ends. Made at the quit, so
 // destroyed before the claim the start made earlier: a start that takes the claim finds the name free.
@@ -228,20 +231,32 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
     // One request per connection taken; a signal without a pending connection still counts as one.
     int taken = 0;
     int foreign = 0;
+    bool paused = false;   // a connection is still queued, to be taken after the pause
     // No more than the queue holds in one turn: peers that connect again at once must not hold the GUI thread here.
     for (int accepted = 0; accepted < LISTEN_BACKLOG; ++accepted) {
         const int connection = ::accept4(_listen_fd, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0) {
-            if (errno == EINTR || errno == ECONNABORTED)
-                continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) {
-                // The socket would report the same failure at once again; stop listening instead of spinning.
-                Logger::logw("OsShowMessagesReceiver: cannot take a connection, show requests are no longer "
-                             "received:", std::strerror(errno));
-                _stopListening();
+            const int error = errno;
+            if (error == EAGAIN || error == EWOULDBLOCK) {
+                _accept_failing = false;
+                break;
             }
+            if (error == EBADF || error == EINVAL || error == ENOTSOCK || error == EOPNOTSUPP) {
+                // The socket itself is broken and would report the same at once again.
+                Logger::logw("OsShowMessagesReceiver: cannot take a connection, show requests are no longer "
+                             "received:", std::strerror(error));
+                _stopListening();
+                break;
+            }
+            if (error == EINTR || error == ECONNABORTED)
+                continue;
+            // Out of descriptors or memory for a moment, or a network error passed on: the connection may stay
+            // queued, and the notifier would report it again at once.
+            _pauseAccepting(error);
+            paused = true;
             break;
         }
+        _accept_failing = false;
         // Another account can reach an abstract name; only this user's starts may show the window.
         if (single_instance_peer_is_this_user(connection))
             ++taken;
@@ -249,7 +264,7 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
             ++foreign;
         ::close(connection);
     }
-    if (taken == 0 && foreign > 0)
+    if (taken == 0 && (foreign > 0 || paused))
         return;
     const int shows = std::min(std::max(taken, 1), MAX_PENDING_SHOWS - _pending_shows);
     for (int i = 0; i < shows; ++i) {
@@ -259,6 +274,19 @@ void OsShowMessagesReceiver::_onNewLocalConnection()
             emit showMessageReceived();
         });
     }
+}
+
+void OsShowMessagesReceiver::_pauseAccepting(int error)
+{
+    if (!std::exchange(_accept_failing, true))
+        Logger::logw("OsShowMessagesReceiver: cannot take a connection now, trying again every",
+                     ACCEPT_RETRY_MS, "ms:", std::strerror(error));
+    _connection_notifier->setEnabled(false);
+    QTimer::singleShot(ACCEPT_RETRY_MS, this, [this] {
+        // Unless the listening ended, or the quit began, meanwhile.
+        if (_connection_notifier != nullptr && _taking)
+            _connection_notifier->setEnabled(true);
+    });
 }
 
 void OsShowMessagesReceiver::showEvent(QShowEvent* event)

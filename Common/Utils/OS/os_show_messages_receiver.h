@@ -56,6 +56,8 @@ private slots:
 private:
     void _listen(const std::string& window_name);
     void _stopListening();
+    // Leaves a connection the system could not take queued, for a short while, logging once for a run of them.
+    void _pauseAccepting(int error);
 
     QTimer* _hide_timer = nullptr;   // single shot, armed by every show
     int _listen_fd = -1;   // the channel's listening socket, non-blocking; owned
@@ -63,6 +65,7 @@ private:
     std::optional<SingleInstanceChannel> _channel;   // set once bound
     int _pending_shows = 0;   // show requests taken whose signal is still to come
     bool _taking = true;
+    bool _accept_failing = false;   // a run of accepts refused for want of descriptors or memory is going on
 };
 
 // The text of a copy-data payload: UTF-16-LE, at most `cb_data` bytes, ending at the first NUL.

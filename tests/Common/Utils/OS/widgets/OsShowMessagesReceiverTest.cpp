@@ -33,6 +33,7 @@
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/support/ConnectAndCloseFlood.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OpenFileLimit.h"
 #include "tests/support/RefusedSocketFolders.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchMount.h"
@@ -245,6 +246,48 @@ bool _still_waits(int fd)
 {
     pollfd waiting{fd, POLLIN | POLLRDHUP, 0};
     return ::poll(&waiting, 1, 0) == 0;
+}
+
+// A start that connects while this process has no descriptor free (a moment's peak: the camera, the engine, games
+// connecting) cannot be taken at once; the starts after it must still bring the window forward.
+TEST_F(OsShowMessagesReceiverTest, AConnectionMetWithNoDescriptorFreeLeavesLaterStartsServed)
+{
+    const AppInstanceChecker first("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+    ASSERT_FALSE(first.instance_already_running()) << "the running instance holds the claim";
+    OsShowMessagesReceiver receiver(WINDOW);
+    ASSERT_TRUE(listens(receiver));
+    QSignalSpy shows(&receiver, &OsShowMessagesReceiver::showMessageReceived);
+    sockaddr_un address{};
+    socklen_t length = 0;
+    ASSERT_TRUE(single_instance_channel_address({SingleInstanceChannel::Kind::File, channel().string()}, address,
+                                                length));
+    const int early = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(early, 0);
+    const auto close_early = qScopeGuard([early] { ::close(early); });
+    LogCapture log;
+    {
+        const orvel_test::LoweredOpenFileLimit full(0);
+        ASSERT_TRUE(full.ok());
+        ASSERT_EQ(::connect(early, reinterpret_cast<const sockaddr*>(&address), length), 0) << std::strerror(errno);
+        QTest::qWait(700);   // the receiver meets the connection, several times, and cannot take it
+        ASSERT_TRUE(_still_waits(early));
+    }
+    ASSERT_TRUE(receiver.is_listening());
+    EXPECT_EQ(log.count_containing("OsShowMessagesReceiver: cannot take a connection now"), 1u);
+    // Taken once a descriptor is free again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !_still_waits(early); }, orvel_test::load_scaled_ms(2000)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() >= 1; }, orvel_test::load_scaled_ms(3000)));
+
+    // A later start waits for the claim's holder, whose receiver takes the request on this thread's event loop.
+    const AppInstanceChecker second("Orvel Eye Zevarez", "OrvelEyeTracker", WINDOW.toStdString());
+    std::future<bool> running = std::async(std::launch::async, [&second] { return second.instance_already_running(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return running.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                                orvel_test::load_scaled_ms(2 * AppInstanceChecker::SHOW_TAKEN_TIMEOUT_MS)))
+        << "the later start waited out the claim";
+    EXPECT_TRUE(running.get());
+    EXPECT_TRUE(activate_from_another_start(second)) << second.activation_failure().value_or("");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows.count() >= 2; }, orvel_test::load_scaled_ms(3000)));
+    EXPECT_TRUE(receiver.is_listening());
 }
 
 struct QuitAskedCase {
