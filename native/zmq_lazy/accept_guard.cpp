@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -32,10 +33,13 @@ std::atomic<bool> g_refusing{false};   // a run of refusals is going on
 std::atomic<bool> g_spareless{false};   // a run of turn-aways without a spare is going on
 std::atomic<void (*)()> g_turn_away_seam{nullptr};
 std::atomic<zmq_lazy::AcceptCheck> g_accept_check{nullptr};
+std::atomic<zmq_lazy::NextAccept> g_next_accept_seam{nullptr};
 
 // The definition this one stands in front of: a sanitizer's interceptor where there is one, else the C library's.
 int _next_accept4(int socket, sockaddr* address, socklen_t* length, int flags)
 {
+    if (const zmq_lazy::NextAccept seam = g_next_accept_seam.load())
+        return seam(socket, address, length, flags);
     static const auto next = reinterpret_cast<Accept4>(::dlsym(RTLD_NEXT, "accept4"));
     if (next != nullptr)
         return next(socket, address, length, flags);
@@ -66,12 +70,25 @@ void _retake_spares()
     _open_spares_nolock();
 }
 
-// One line for each run of refusals, written before the connection is closed: whoever sees it end finds the line.
-void _log_refusal_once()
+// Out of descriptors, here or in the whole system, or of kernel memory: libzmq's ipc listener asserts on most of
+// these, and its TCP listener polls the waiting client again at once.
+bool _is_shortage(int error)
 {
-    if (!g_refusing.exchange(true))
+    return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
+}
+
+// One line for each run of refusals, written before the connection is closed: whoever sees it end finds the line.
+// `error`: what the accept answered, 0 when it took a connection that would have left less than the reserve.
+void _log_refusal_once(int error)
+{
+    if (g_refusing.exchange(true))
+        return;
+    if (error == 0 || error == EMFILE)
         ORV_LOG_ERROR(LOGGER, "zmq_lazy: fewer than %ld descriptors free; closing new connections to the client "
                       "service", descriptor_reserve::reserve());
+    else
+        ORV_LOG_ERROR(LOGGER, "zmq_lazy: cannot accept (%s); closing new connections to the client service",
+                      std::strerror(error));
 }
 
 // The spares, let go for the waiting connection; whether there was one to let go.
@@ -95,12 +112,12 @@ bool _free_spares()
 
 // The waiting connection, taken with a spare's place and closed; false when one waits and no place could take it.
 // The listener is polled first: EMFILE comes before the kernel looks for a connection, and the listener may block.
-bool _turn_away_waiting_connection(int listener)
+bool _turn_away_waiting_connection(int listener, int error)
 {
     pollfd waiting{listener, POLLIN, 0};
     const bool waits = ::poll(&waiting, 1, 0) == 1 && (waiting.revents & POLLIN) != 0;
     const bool had_spare = _free_spares();
-    _log_refusal_once();
+    _log_refusal_once(error);
     if (void (*seam)() = g_turn_away_seam.load())
         seam();
     bool turned_away = !waits;
@@ -146,13 +163,18 @@ void set_turn_away_seam_for_testing(void (*seam)())
     g_turn_away_seam.store(seam);
 }
 
+void set_next_accept_for_testing(NextAccept next)
+{
+    g_next_accept_seam.store(next);
+}
+
 }   // namespace zmq_lazy
 
 extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int flags)
 {
     const int accepted = _next_accept4(socket, address, length, flags);
     const int error = errno;
-    if (!_called_from_guarded_library(__builtin_return_address(0)) || (accepted < 0 && error != EMFILE)) {
+    if (!_called_from_guarded_library(__builtin_return_address(0)) || (accepted < 0 && !_is_shortage(error))) {
         errno = error;
         return accepted;
     }
@@ -169,10 +191,10 @@ extern "C" int accept4(int socket, sockaddr* address, socklen_t* length, int fla
         return -1;
     }
     if (accepted >= 0) {
-        _log_refusal_once();
+        _log_refusal_once(0);
         ::close(accepted);
         _retake_spares();
-    } else if (!_turn_away_waiting_connection(socket)) {
+    } else if (!_turn_away_waiting_connection(socket, error)) {
         // The connection is still queued and libzmq asks again at once.
         std::this_thread::sleep_for(std::chrono::milliseconds(zmq_lazy::NO_SPARE_PAUSE_MS));
     }

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -445,6 +446,87 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AcceptGuardOtherCallerTest,
     ::testing::Values(OtherCallerCase{"InsideTheReserve", 1, 0},
                       OtherCallerCase{"NoDescriptorLeft", 0, EMFILE}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShortageCase
+{
+    const char* name;
+    int error;   // what the system answers libzmq's accepts for a while
+};
+
+std::atomic<int> g_failing_with{0};
+std::atomic<int> g_failed_accepts{0};
+
+int _failing_accept(int socket, sockaddr* address, socklen_t* length, int flags)
+{
+    if (const int error = g_failing_with.load()) {
+        ++g_failed_accepts;
+        errno = error;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_accept4, socket, address, length, flags));
+}
+
+// The system's accept fails with `error` until end(), and is itself again once this is gone.
+class FailingAccept
+{
+public:
+    explicit FailingAccept(int error)
+    {
+        g_failed_accepts.store(0);
+        g_failing_with.store(error);
+        zmq_lazy::set_next_accept_for_testing(&_failing_accept);
+    }
+    ~FailingAccept() { zmq_lazy::set_next_accept_for_testing(nullptr); }
+    FailingAccept(const FailingAccept&) = delete;
+    FailingAccept& operator=(const FailingAccept&) = delete;
+
+    void end() { g_failing_with.store(0); }
+};
+
+class AcceptGuardShortageTest : public ::testing::TestWithParam<ShortageCase>
+{
+};
+
+// A moment without descriptors in the whole system, or without kernel memory, neither ends the program (libzmq's ipc
+// listener asserts on most such answers) nor keeps its I/O thread asking at full speed; the waiting client is served
+// once the system has room again.
+TEST_P(AcceptGuardShortageTest, AShortMomentOfShortageNeitherEndsNorSpinsTheListener)
+{
+    orvel_test::NetworkLogLines lines;
+    IpcServer server;
+    ASSERT_TRUE(server.bound()) << zmq_strerror(zmq_errno());
+    const int wait_ms = static_cast<int>(orvel_test::load_scaled(5s).count());
+    const sockaddr_un address = address_of(server.path);
+    constexpr auto SHORT = 300ms;
+    int failed = 0;
+    Outcome outcome = Outcome::Nothing;
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    {
+        FailingAccept failing(GetParam().error);
+        ASSERT_EQ(::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        std::this_thread::sleep_for(SHORT);
+        failed = g_failed_accepts.load();
+        failing.end();
+        outcome = outcome_of(client, wait_ms);
+    }
+    ::close(client);
+    EXPECT_GE(failed, 1);
+    // Each answer asks the system twice (libzmq's accept, then the turn-away's), and comes a pause after the last.
+    EXPECT_LE(failed, 2 * (SHORT / std::chrono::milliseconds(zmq_lazy::NO_SPARE_PAUSE_MS) + 2));
+    EXPECT_EQ(outcome, Outcome::Taken);
+    EXPECT_EQ(lines.count(std::string("cannot accept (") + std::strerror(GetParam().error)
+                          + "); closing new connections to the client service"),
+              1u)
+        << lines.take();
+    EXPECT_EQ(outcome_of_new_client(address, wait_ms), Outcome::Taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AcceptGuardShortageTest,
+    ::testing::Values(ShortageCase{"NoDescriptorInTheSystem", ENFILE}, ShortageCase{"NoBufferSpace", ENOBUFS},
+                      ShortageCase{"NoMemory", ENOMEM}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
