@@ -345,4 +345,42 @@ TEST_F(BackendManagerHeartTest, NothingIsPublishedWhileTheSessionIsLocked)
     expect_clean_terminate();
 }
 
+
+// An apply that fails for a main screen that is not there stops the tracking manager; the stored camera and screen
+// applied again afterwards are tracked again, whether the tracker stayed requested or was switched off and on
+// meanwhile.
+TEST_F(BackendManagerHeartTest, TheStoredCameraAppliedAgainAfterAFailedApplyIsTrackedAgain)
+{
+    for (const bool switched_off_and_on : {false, true}) {
+        SCOPED_TRACE(switched_off_and_on ? "switched off and on after the failed apply" : "kept requested");
+        heart = std::make_unique<BackendHeartRun>();
+        ASSERT_TRUE(heart->activate_drivers());
+        heart->apply_synthetic_camera();
+        ASSERT_TRUE(heart->set_tracker_requested(true));
+        ASSERT_TRUE(BackendHeartRun::process_events_until(
+            [this] { return heart->result_count() >= 10; }, orvel_test::load_scaled(20s)));
+
+        EXPECT_FALSE(heart->manager().set_webcam_screen_and_camera_pose_parameters(
+            DeviceConfig(BackendHeartRun::SYNTHETIC_WEBCAM_GUID, "Synthetic Webcam", false, "", false,
+                         NetworkConnectionMode::USB, ""),
+            "NO-SUCH-SCREEN", 0, CameraPosition::Top));
+        if (switched_off_and_on) {
+            EXPECT_TRUE(heart->set_tracker_requested(false));
+        }
+        // With the camera closed the apply cannot read its camera models; the request that opens it re-initialises.
+        const bool applied = heart->apply_synthetic_camera();
+        if (switched_off_and_on) {
+            EXPECT_TRUE(heart->set_tracker_requested(true));
+        } else {
+            EXPECT_TRUE(applied);
+        }
+        BackendHeartRun::process_events_for(100ms);
+        const std::size_t applied_at = heart->result_count();
+        EXPECT_TRUE(BackendHeartRun::process_events_until(
+            [this, applied_at] { return heart->result_count() >= applied_at + 5; }, orvel_test::load_scaled(10s)))
+            << "results: " << heart->result_count() << ", at the apply: " << applied_at;
+        heart->terminate();
+        heart.reset();
+    }
+}
 }   // namespace
