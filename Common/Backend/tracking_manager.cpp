@@ -471,6 +471,9 @@ void TrackingManager::stop()
     _flush_calibration_pending_to_save_if_needed_no_lock(FlushOccasion::Stop, held);
     const auto tracker = _oculith_tracker.load();
     _oculith_tracker.store(nullptr);
+    // The configuration stays for comparison, but without its tracker: a request for it again (a failed apply undone)
+    // builds one, where it would otherwise find nothing changed and leave tracking dead. Frames still build none.
+    _stored_configuration_has_no_tracker = true;
     if (tracker && tracker->is_external_network_tracker())
         tracker->disconnect_network_tracker();
 }

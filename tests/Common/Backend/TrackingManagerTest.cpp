@@ -583,11 +583,14 @@ TEST_F(TrackingManagerTest, AnAcceleratorRequestBeforeAnyCameraIsOnlyStored)
     ASSERT_EQ(probe::EngineProbe::creations().size(), 1u);
     EXPECT_EQ(probe::EngineProbe::creations()[0].preferred_accelerator_info,
               (PreferredAcceleratorInfo{PreferredAccelerator::GPU, 4}));
-    m.stop();
     m.attempt_set_preferred_accelerator_info({PreferredAccelerator::GPU, 4});
     EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
     m.attempt_set_preferred_accelerator_info({PreferredAccelerator::GPU, 5});
     EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
+    // A stopped manager has no tracker left: a request, even an equal one, builds one again.
+    m.stop();
+    m.attempt_set_preferred_accelerator_info({PreferredAccelerator::GPU, 5});
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 3u);
 }
 
 TEST_F(TrackingManagerTest, RemoteToLocalDisconnectsThePhoneAndStopsTheKeepAlive)
@@ -603,7 +606,7 @@ TEST_F(TrackingManagerTest, RemoteToLocalDisconnectsThePhoneAndStopsTheKeepAlive
     EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
 }
 
-TEST_F(TrackingManagerTest, StopDuringACalibrationReportsPersonLostAndKeepsTheConfiguration)
+TEST_F(TrackingManagerTest, StopDuringACalibrationReportsPersonLostAndTheSameConfigurationTracksAgain)
 {
     auto& m = make();
     m.initialize_tracking(camera_pair(), two_screens());
@@ -614,10 +617,14 @@ TEST_F(TrackingManagerTest, StopDuringACalibrationReportsPersonLostAndKeepsTheCo
     ASSERT_FALSE(infos.empty());
     EXPECT_EQ(infos.back().status(), CalibrationStatus::CalibrationFailed);
     EXPECT_EQ(infos.back().failure_reason(), CalibrationFailureReason::PersonLost);
-    m.initialize_tracking(camera_pair(), two_screens());
-    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);   // nothing changed since
-    track(m, 1.0);
+    track(m, 1.0);   // a frame still on its way builds no tracker
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 1u);
     EXPECT_TRUE(probe::EngineProbe::frame_calls().empty());
+    // Nothing changed since, but the tracker is gone: asked for again (a failed apply undone), it tracks again.
+    m.initialize_tracking(camera_pair(), two_screens());
+    EXPECT_EQ(probe::EngineProbe::creations().size(), 2u);
+    track(m, 2.0);
+    EXPECT_FALSE(probe::EngineProbe::frame_calls().empty());
 }
 
 TEST_F(TrackingManagerTest, StopWithoutATrackerCompletes)
