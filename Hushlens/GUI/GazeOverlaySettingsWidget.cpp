@@ -8,6 +8,7 @@
 #include "Common/GUI/QSliderNoWheelEvent.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/animated_toggle.h"
+#include "Common/Utils/ClampedInt.h"
 #include "Hushlens/GUI/SettingsConstants.h"
 #include "Hushlens/GUI/SettingsTabHeader.h"
 #include "Hushlens/GUI/TrackerActivationToggle.h"
@@ -102,11 +103,13 @@ void GazeOverlaySettingsWidget::updateWithUserSettings(const GazeOverlaySettings
     const bool was_blocked = blockSignals(true);
     _gaze_overlay_enabled_toggle->setChecked(config.gaze_overlay_enabled());
     _gaze_overlay_for_streaming_toggle->setChecked(config.gaze_overlay_for_streaming_enabled());
-    _gaze_overlay_color_editor->setColor(QColor(
-        static_cast<int>(config.gaze_overlay_color_red()), static_cast<int>(config.gaze_overlay_color_green()),
-        static_cast<int>(config.gaze_overlay_color_blue()), static_cast<int>(config.gaze_overlay_color_alpha())));
-    _gaze_overlay_radius_percentage_labeled_slider->slider->setValue(
-        static_cast<int>(config.gaze_overlay_radius_percentage()));
+    // A channel beyond 0..255 would make an invalid colour, read back as transparent black.
+    const auto channel = [](std::int64_t value) { return clamped_int(value, 0, 255); };
+    _gaze_overlay_color_editor->setColor(QColor(channel(config.gaze_overlay_color_red()),
+        channel(config.gaze_overlay_color_green()), channel(config.gaze_overlay_color_blue()),
+        channel(config.gaze_overlay_color_alpha())));
+    QSlider* radius = _gaze_overlay_radius_percentage_labeled_slider->slider;
+    radius->setValue(clamped_int(config.gaze_overlay_radius_percentage(), radius->minimum(), radius->maximum()));
     blockSignals(was_blocked);
 }
 

@@ -17,6 +17,7 @@
 #include "Common/GUI/LabeledHorizontalSlider.h"
 #include "Common/GUI/QSliderNoWheelEvent.h"
 #include "Common/Utils/BytePattern.h"
+#include "Common/Utils/ClampedInt.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/ScreenCameraPlacementWidget.h"
@@ -153,11 +154,14 @@ void TrackerSettingsWidget::updateWithUserSettings(const TrackerSettingsConfig& 
     const QSignalBlocker blocker(this);
     _hotkeys_settings_config = hotkey_settings_config;
 
-    _gaze_filtering_slider->slider->setValue(static_cast<int>(user_settings_config.gaze_filtering_amount()));
-    _head_tracking_filtering_slider->slider->setValue(
-        static_cast<int>(user_settings_config.head_tracking_filtering_amount()));
-    _one_point_calibration_overlay_opacity_slider->slider->setValue(
-        static_cast<int>(user_settings_config.one_point_calibration_overlay_opacity_percentage()));
+    // A hand-edited file may hold any 64-bit number: held to the slider's ends before it becomes an int.
+    const auto set_slider = [](LabeledHorizontalSlider* slider, std::int64_t value) {
+        slider->slider->setValue(clamped_int(value, slider->slider->minimum(), slider->slider->maximum()));
+    };
+    set_slider(_gaze_filtering_slider, user_settings_config.gaze_filtering_amount());
+    set_slider(_head_tracking_filtering_slider, user_settings_config.head_tracking_filtering_amount());
+    set_slider(_one_point_calibration_overlay_opacity_slider,
+               user_settings_config.one_point_calibration_overlay_opacity_percentage());
 
     const double detailed_values[] = {
         user_settings_config.head_tracking_translation_beta(),

@@ -119,8 +119,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, GazeOverlayCollectTest, ::testing::Values(
     GazeOverlayCollectCase{"TenPercent", 26, 13, "10%", 26, 13},
     GazeOverlayCollectCase{"FiftyPercent", 128, 13, "50%", 128, 13},
     GazeOverlayCollectCase{"SeventyPercent", 178, 13, "70%", 178, 13},
-    GazeOverlayCollectCase{"NinetyPercent", 230, 13, "90%", 230, 13}),
+    GazeOverlayCollectCase{"NinetyPercent", 230, 13, "90%", 230, 13},
+    GazeOverlayCollectCase{"RadiusJustAboveTheIntsShowsFifty", 255, 2147483648LL, "100%", 255, 50},
+    GazeOverlayCollectCase{"RadiusWhoseLowBitsReadThirteenShowsFifty", 255, 4294967309LL, "100%", 255, 50},
+    GazeOverlayCollectCase{"RadiusBelowTheIntsShowsOne", 255, -4294967283LL, "100%", 255, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An alpha beyond the scale is opaque; the colour beside it stays what was stored.
+TEST_F(GazeOverlaySettingsWidgetTest, AStoredAlphaBeyondTheScaleKeepsTheColour)
+{
+    for (const std::int64_t alpha : {std::int64_t{256}, std::int64_t{4294967295LL}}) {
+        page->updateWithUserSettings(config(alpha, 13));
+        EXPECT_EQ(page->getUserSettingsConfig(), config(255, 13)) << alpha;
+    }
+}
 
 TEST_F(GazeOverlaySettingsWidgetTest, TypedOpacitiesGiveAlphasWithHalvesToEven)
 {

@@ -275,6 +275,45 @@ TEST_F(TrackerSettingsWidgetTest, SliderValueOutsideTheRangeIsHeldAtItsEnd)
     EXPECT_EQ(_page->getUserSettingsConfig().gaze_filtering_amount(), 100);
 }
 
+// A hand-edited file may hold any 64-bit number: beyond the slider's integers it is still the nearer end, never the
+// low bits of the number.
+struct TrackerStoredBeyondTheIntsCase
+{
+    const char* name;
+    std::int64_t stored;
+    std::int64_t shown;
+};
+
+class TrackerStoredBeyondTheIntsTest : public TrackerSettingsWidgetTest,
+                                       public ::testing::WithParamInterface<TrackerStoredBeyondTheIntsCase> {};
+
+TEST_P(TrackerStoredBeyondTheIntsTest, ShowsAndReadsBackTheNearerEnd)
+{
+    const TrackerStoredBeyondTheIntsCase& row = GetParam();
+    _page->updateWithUserSettings(roundTripRecord()
+                                      .with_head_tracking_filtering_amount(row.stored)
+                                      .with_gaze_filtering_amount(row.stored)
+                                      .with_one_point_calibration_overlay_opacity_percentage(row.stored),
+                                  hotkeysWith({NONE, NONE, NONE}));
+    for (LabeledHorizontalSlider* slider : {_page->_head_tracking_filtering_slider, _page->_gaze_filtering_slider,
+                                            _page->_one_point_calibration_overlay_opacity_slider})
+        EXPECT_EQ(slider->findChild<QLineEdit*>()->text(), QString::number(row.shown));
+    const TrackerSettingsConfig read = _page->getUserSettingsConfig();
+    EXPECT_EQ(read.head_tracking_filtering_amount(), row.shown);
+    EXPECT_EQ(read.gaze_filtering_amount(), row.shown);
+    EXPECT_EQ(read.one_point_calibration_overlay_opacity_percentage(), row.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackerStoredBeyondTheIntsTest, ::testing::Values(
+    TrackerStoredBeyondTheIntsCase{"JustAboveTheInts", 2147483648LL, 100},
+    TrackerStoredBeyondTheIntsCase{"ThirtyTwoBitsAllSet", 4294967295LL, 100},
+    TrackerStoredBeyondTheIntsCase{"LowBitsReadFifty", 4294967346LL, 100},
+    TrackerStoredBeyondTheIntsCase{"Largest", INT64_MAX, 100},
+    TrackerStoredBeyondTheIntsCase{"JustBelowTheInts", -2147483649LL, 0},
+    TrackerStoredBeyondTheIntsCase{"NegativeLowBitsReadFifty", -4294967246LL, 0},
+    TrackerStoredBeyondTheIntsCase{"Smallest", INT64_MIN, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct TiltCase
 {
     const char* name;
