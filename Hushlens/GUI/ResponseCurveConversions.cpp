@@ -2,6 +2,7 @@
 
 #include <cfenv>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,13 @@ std::int64_t map_curve_exponent_or_importance_setting_to_user_interface_setting(
     std::fesetround(FE_TONEAREST);
     const double rounded = std::nearbyint(s);
     std::fesetround(previous);
+    // 2^63 itself is the first double beyond the 64-bit integers; an infinite parameter lands here too.
+    if (!(rounded < 9223372036854775808.0)) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", value);
+        throw std::domain_error(std::string("curve parameter ") + text
+                                + " gives a user-scale value beyond the 64-bit integers");
+    }
     return static_cast<std::int64_t>(rounded);
 }
 

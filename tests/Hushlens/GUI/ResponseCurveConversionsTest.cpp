@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -65,6 +66,11 @@ TEST(CurveConversionTest, ValuesOutsideTheCurveAreErrors)
     EXPECT_THROW(map_curve_exponent_or_importance_setting_to_user_interface_setting(0.39), std::domain_error);
     EXPECT_THROW(map_curve_exponent_or_importance_setting_to_user_interface_setting(std::nan("")), std::domain_error);
     EXPECT_THROW(map_user_interface_exponent_or_importance_setting_to_curve_parameter(-1), std::domain_error);
+    // Beyond the 64-bit integers there is no user-scale value to give.
+    for (const double beyond : {1e45, DBL_MAX, HUGE_VAL})
+        EXPECT_THROW(map_curve_exponent_or_importance_setting_to_user_interface_setting(beyond), std::domain_error)
+            << beyond;
+    EXPECT_GT(map_curve_exponent_or_importance_setting_to_user_interface_setting(1e44), 6'000'000'000'000'000'000);
 }
 
 TEST(DeadzoneConversionTest, ScreenEdgeAndMaximumInputMirrorEachOther)

@@ -21,6 +21,10 @@ TEST(SettingsRecordsProbeTest, CurveConversionsPrintOneNumber)
     const auto below = _probe({"param-to-ui", "0.3"});
     EXPECT_NE(below.exit_code, 0);
     EXPECT_NE(below.err.find("below 0.4"), std::string::npos);
+    const auto beyond = _probe({"param-to-ui", "1e45"});
+    EXPECT_EQ(beyond.exit_code, below.exit_code);
+    EXPECT_EQ(beyond.out, "");
+    EXPECT_NE(beyond.err.find("beyond the 64-bit integers"), std::string::npos) << beyond.err;
 }
 
 TEST(SettingsRecordsProbeTest, PrintsConstantsDefaultsAndPresetsAsJson)
