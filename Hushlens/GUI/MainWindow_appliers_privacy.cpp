@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/Utils/ClampedInt.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
@@ -214,7 +215,7 @@ void MainWindow::_updateWindowSwitcherFromUserSettings()
     UserSettingsManager& store = _user_settings_manager;
     const bool enabled = main_window_store::stored_bool(store, UserSettingsManager::WindowSwitchingEnabled);
     const auto delay_ms = main_window_store::stored_int(store, UserSettingsManager::WindowSwitchingDelay);
-    _window_switcher->set_minimum_time_gazed_at_window_to_change_focus_in_ms(static_cast<int>(delay_ms));
+    _window_switcher->set_minimum_time_gazed_at_window_to_change_focus_in_ms(clamped_int(delay_ms));
     if (enabled && _tracker_active_for_features())
         _window_switcher->start();
     else

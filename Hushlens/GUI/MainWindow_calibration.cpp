@@ -6,6 +6,7 @@
 
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/WaylandHideGate.h"
+#include "Common/Utils/ClampedInt.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -229,7 +230,7 @@ void MainWindow::_buildSinglePointCalibrationDialog()
         QColor(Info::Colors().CalibrationInternalCircleColor()),
         QColor(Info::Colors().CalibrationInternalCircleConfirmedColor()),
         QColor(Info::Colors().CalibrationExternalCircleColor()), this);
-    _single_point_calibration_dialog->setMaximumOverlayOpacityPercentage(static_cast<int>(main_window_store::stored_int(
+    _single_point_calibration_dialog->setMaximumOverlayOpacityPercentage(clamped_int(main_window_store::stored_int(
         _user_settings_manager, UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage)));
     connect(_single_point_calibration_dialog, &SinglePointCalibrationDialog::Finished, this,
         &MainWindow::_onSinglePointCalibrationDialogFinished);

@@ -1,6 +1,9 @@
 // Applying the stored settings to the backend and to the desktop features.
 #include "Hushlens/GUI/MainWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -13,6 +16,7 @@
 #include "Common/GUI/MultiScreenPointerWidget.h"
 #include "Common/GUI/PushButtonWithTooltip.h"
 #include "Common/GUI/RowBoxWidget.h"
+#include "Common/Utils/ClampedInt.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
@@ -28,6 +32,20 @@
 using main_window_store::stored_bool;
 using main_window_store::stored_float;
 using main_window_store::stored_int;
+
+namespace {
+
+// Toward zero as a whole number; beyond the ints the nearer end, which the screen manager refuses as a tilt.
+int _whole_degrees(double degrees)
+{
+    if (std::isnan(degrees))
+        return 0;
+    constexpr double LOWEST = std::numeric_limits<int>::min();
+    constexpr double HIGHEST = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(degrees), LOWEST, HIGHEST));
+}
+
+}   // namespace
 
 bool MainWindow::_tracker_active_for_features() const
 {
@@ -66,7 +84,7 @@ void MainWindow::_updateSelectedCameraAndScreenInBackendManager()
     const CameraSettingsConfig camera_settings = _getCameraSettingsConfig();
     const DeviceConfig& device = camera_settings.device();
     const bool selected = _backend_manager->set_webcam_screen_and_camera_pose_parameters(device,
-        camera_settings.main_screen_uid(), static_cast<int>(camera_settings.camera_tilt()),
+        camera_settings.main_screen_uid(), _whole_degrees(camera_settings.camera_tilt()),
         camera_settings.camera_position());
     if (selected) {
         Logger::logi("The user selected devices have been set: camera ", device.friendly_name(), "; camera_uid ",
@@ -145,10 +163,12 @@ bool MainWindow::_updateGazeOverlay(const std::optional<ScreenInfos>& screen_inf
     UserSettingsManager& store = _user_settings_manager;
     bool enabled = stored_bool(store, UserSettingsManager::GazeOverlayEnabled);
     const bool for_streaming = stored_bool(store, UserSettingsManager::GazeOverlayForStreamingEnabled);
-    const auto red = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorRed));
-    const auto green = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorGreen));
-    const auto blue = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorBlue));
-    const auto stored_alpha = static_cast<int>(stored_int(store, UserSettingsManager::GazeOverlayColorAlpha));
+    // A hand-edited channel beyond the ints is the nearer end, never its low bits; the overlay holds it to 0..255.
+    const auto channel = [&store](const char* property) { return clamped_int(stored_int(store, property)); };
+    const int red = channel(UserSettingsManager::GazeOverlayColorRed);
+    const int green = channel(UserSettingsManager::GazeOverlayColorGreen);
+    const int blue = channel(UserSettingsManager::GazeOverlayColorBlue);
+    const int stored_alpha = channel(UserSettingsManager::GazeOverlayColorAlpha);
     const auto radius_percentage = stored_int(store, UserSettingsManager::GazeOverlayRadiusPercentage);
     Logger::logd("MainWindow._updateGazeOverlay: setting with values", enabled, for_streaming, red, green, blue,
         radius_percentage);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Common/GUI/SinglePointCalibrationDialog.h"
+#include "Common/Utils/ClampedInt.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -281,7 +282,7 @@ void MainWindow::_onSaveModifiedSettings(const SettingsConfig& settings_config)
                 Value(t.one_point_calibration_overlay_opacity_percentage()));
             if (_single_point_calibration_dialog)
                 _single_point_calibration_dialog->setMaximumOverlayOpacityPercentage(
-                    static_cast<int>(t.one_point_calibration_overlay_opacity_percentage()));
+                    clamped_int(t.one_point_calibration_overlay_opacity_percentage()));
         }
 
         if (const auto& camera = t.camera_settings()) {

@@ -179,10 +179,11 @@ ScreenInfosPtr FakeScreenManager::get_current_screens_configuration()
     return screen_infos;
 }
 
-bool FakeScreenManager::set_screen_and_camera_pose_parameters(const std::string& /*main_screen_uid*/, int /*tilt*/,
+bool FakeScreenManager::set_screen_and_camera_pose_parameters(const std::string& /*main_screen_uid*/, int tilt,
                                                               CameraPosition /*camera_position*/)
 {
     record("set_screen_and_camera_pose_parameters");
+    last_camera_tilt = tilt;
     return set_parameters_result;
 }
 

@@ -105,6 +105,7 @@ public:
     ScreensChangedCallback screens_changed_cb;
     ScreenInfosPtr screen_infos;   // a valid single-screen configuration by default
     bool set_parameters_result = true;
+    std::optional<int> last_camera_tilt;
 };
 
 class FakeTrackingManager : public TrackingManagerPort, public FakeComponent

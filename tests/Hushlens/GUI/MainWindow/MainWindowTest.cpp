@@ -793,6 +793,20 @@ TEST_F(MainWindowTest, APrivacyBoxClosedBeforeTheWindowsAreBuiltStaysClosedInThe
     EXPECT_FALSE(main_window_store::stored_bool(store(), UserSettingsManager::DontShowAgainPrivacyInfo));
 }
 
+// A stored opacity beyond the ints is the nearer end of 0..100, never its low bits.
+TEST_F(MainWindowTest, AStoredOverlayOpacityBeyondTheIntsIsTheNearerEnd)
+{
+    configure_camera_and_screen();
+    make_window();
+    store().setProperty(
+        UserSettingsManager::SinglePointCalibrationOverlayOpacityPercentage, orvel_json::Value(std::int64_t { 4294967346LL }));
+    window->_onQuickRecalibrationHotkeyPressed();
+    ASSERT_NE(window->_single_point_calibration_dialog, nullptr);
+    EXPECT_DOUBLE_EQ(window->_single_point_calibration_dialog->maximumOverlayOpacity(), 1.0);
+    window->_onQuickRecalibrationHotkeyReleased();
+    process_posted();
+}
+
 TEST_F(MainWindowTest, TheFirstRecalibrationPressBuildsTheOverlayOnTheCurrentMainScreen)
 {
     configure_camera_and_screen();

@@ -86,6 +86,42 @@ TEST_F(FeatureAppliersTest, GazeOverlayAskedByTheQuickSetupShowsAtOpacityHundred
     window->_gazeOverlay()->hide();
 }
 
+// A hand-edited file may hold any 64-bit number: a channel beyond the ints is still the nearer end of 0..255.
+TEST_F(FeatureAppliersTest, GazeOverlayChannelsBeyondTheIntsAreTheNearerEnd)
+{
+    const std::vector<std::pair<std::int64_t, int>> rows = {
+        { 4294967306LL, 255 },    // low bits read 10
+        { 2147483648LL, 255 },    // low bits read the smallest int
+        { -4294967046LL, 0 },     // low bits read 250
+        { INT64_MIN, 0 },
+    };
+    for (const auto& [stored, shown] : rows) {
+        for (const char* channel : { UserSettingsManager::GazeOverlayColorRed, UserSettingsManager::GazeOverlayColorGreen,
+                 UserSettingsManager::GazeOverlayColorBlue, UserSettingsManager::GazeOverlayColorAlpha })
+            store_value(channel, orvel_json::Value(stored));
+        window->_updateGazeOverlay(*appliers_screen_infos({ { 1, 1280, 1024 } }));
+        EXPECT_EQ(window->_gazeOverlay()->bubbleColor(), QColor(shown, shown, shown, shown)) << stored;
+    }
+}
+
+// ---- camera and screen ----
+
+// A stored tilt beyond the ints reaches the screen manager as the nearer end, which it refuses, never as its low bits.
+TEST_F(FeatureAppliersTest, ACameraTiltBeyondTheIntsIsTheNearerEnd)
+{
+    const std::vector<std::pair<std::int64_t, int>> rows = {
+        { 4294967316LL, INT_MAX },    // low bits read 20
+        { INT64_MAX, INT_MAX },
+        { -4294967316LL, INT_MIN },
+        { 20, 20 },
+    };
+    for (const auto& [stored, passed] : rows) {
+        store_value(UserSettingsManager::CameraTilt, orvel_json::Value(stored));
+        window->_updateSelectedCameraAndScreenInBackendManager();
+        EXPECT_EQ(fakes->screen_manager->last_camera_tilt, passed) << stored;
+    }
+}
+
 // ---- presence detection ----
 
 struct PresenceCase {

@@ -292,6 +292,22 @@ TEST_F(WindowSwitcherTest, PassesTheDelayThenStartsOrStops)
     EXPECT_EQ(lines_since_mark("MainWindow._updateWindowSwitcherFromUserSettings: done").size(), 2u);
 }
 
+// A delay beyond the ints goes as the nearer end, never as its low bits (2^32 ms would be no delay at all).
+TEST_F(WindowSwitcherTest, ADelayBeyondTheIntsIsTheNearerEnd)
+{
+    const std::vector<std::pair<std::int64_t, std::string>> rows = {
+        { 4294967296LL, "[2147483647]" },
+        { 4294968096LL, "[2147483647]" },   // low bits read 800
+        { INT64_MIN, "[-2147483648]" },
+    };
+    store_value(UserSettingsManager::WindowSwitchingEnabled, true);
+    for (const auto& [stored, passed] : rows) {
+        store_value(UserSettingsManager::WindowSwitchingDelay, orvel_json::Value(stored));
+        window->_updateWindowSwitcherFromUserSettings();
+        EXPECT_EQ(effects.args_of("set_minimum_time_gazed_at_window_to_change_focus_in_ms").back(), passed) << stored;
+    }
+}
+
 TEST_F(WindowSwitcherTest, WithoutAMainScreenOnlyTheFirstLineIsLoggedAndNothingIsCalled)
 {
     set_screens({ { 0, 1920, 1080 } }, false);
