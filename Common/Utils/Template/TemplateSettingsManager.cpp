@@ -365,6 +365,12 @@ std::vector<std::string> TemplateSettingsManager::load()
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
                      + error.what());
         _load_problem = error.code().message();
+        // A file that is there but could not be read this once (a disk or a share that hiccups, a permission) is
+        // the user's still: kept like unusable content, or the rewrite with the defaults would lose it. A FIFO, a
+        // socket, a device or a folder at the path is not a settings file and stays where it is.
+        std::error_code kind_error;
+        if (fs::is_regular_file(fs::status(_file_path, kind_error)))
+            _keep_aside_what_could_not_be_used("file");
     } catch (const std::exception& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
                      + error.what());

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/Json.h"
@@ -19,6 +23,28 @@
 
 namespace fs = std::filesystem;
 using orvel_json::Value;
+
+namespace {
+
+// One read of one file fails, as a disk or a network share that hiccups once makes it: the test's own read stands
+// in for the system's in this program.
+std::atomic<bool> g_read_fails{false};
+dev_t g_failing_device = 0;
+ino_t g_failing_inode = 0;
+
+}   // namespace
+
+extern "C" ssize_t read(int fd, void* data, size_t size) noexcept
+{
+    struct stat info {};
+    if (g_read_fails.load() && ::fstat(fd, &info) == 0 && info.st_dev == g_failing_device
+        && info.st_ino == g_failing_inode && g_read_fails.exchange(false)) {
+        errno = EIO;
+        return -1;
+    }
+    return ::syscall(SYS_read, fd, data, size);
+}
+
 
 namespace {
 
@@ -384,6 +410,32 @@ TEST_F(UserSettingsManagerTest, CorruptFileIsMovedAsideWholeAndReplacedByDefault
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(aside.front()), garbage);
     EXPECT_EQ(keys_of(file_values()), UserSettingsManager::property_keys());
+}
+
+TEST_F(UserSettingsManagerTest, ASettingsFileWhoseReadFailsOnceIsStillThereForTheNextStart)
+{
+    Value values = first_start_values();
+    values[UserSettingsManager::CameraUid] = "kept-camera";
+    values[UserSettingsManager::PrivacyViewEnabled] = true;
+    write_settings(values);
+    const std::string stored = orvel_test::ScratchFolder::read_file(settings_path());
+    struct stat info {};
+    ASSERT_EQ(::stat(settings_path().c_str(), &info), 0);
+    g_failing_device = info.st_dev;
+    g_failing_inode = info.st_ino;
+    g_read_fails.store(true);
+    construct();
+    ASSERT_FALSE(g_read_fails.exchange(false)) << "the store never read its file";
+    EXPECT_EQ(log.count(UNABLE_TO_LOAD), 1) << log.text();
+
+    // In place or kept beside: what the user had set is on disk still.
+    std::vector<std::string> on_disk;
+    for (const auto& entry : fs::directory_iterator(folder())) {
+        if (entry.path().filename().string().starts_with("settings.bin"))
+            on_disk.push_back(orvel_test::ScratchFolder::read_file(entry.path()));
+    }
+    EXPECT_NE(std::find(on_disk.begin(), on_disk.end(), stored), on_disk.end())
+        << "the values set are gone from the disk: " << on_disk.size() << " settings file(s), none with them";
 }
 
 TEST_F(UserSettingsManagerTest, ALaterStartOfTheSameVersionWritesNothing)
