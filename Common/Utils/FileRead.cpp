@@ -51,5 +51,5 @@ std::string read_file_bytes(const std::filesystem::path& path)
 
 std::string read_regular_file_bytes(const std::filesystem::path& path)
 {
-    return regular_file::read(path, "cannot open file");
+    return regular_file::read(path, "cannot open file", "cannot read file");
 }

@@ -89,7 +89,7 @@ int regular_file::open(const std::filesystem::path& path, int flags, mode_t mode
     return fd;
 }
 
-std::string regular_file::read(const std::filesystem::path& path, const char* what)
+std::string regular_file::read(const std::filesystem::path& path, const char* what, const char* read_what)
 {
     const int fd = open(path, O_RDONLY, 0, what);
     std::string content;
@@ -101,7 +101,7 @@ std::string regular_file::read(const std::filesystem::path& path, const char* wh
         if (count < 0) {
             const int error = errno;
             ::close(fd);
-            _throw(what, path, std::error_code(error, std::generic_category()));
+            _throw(read_what != nullptr ? read_what : what, path, std::error_code(error, std::generic_category()));
         }
         if (count == 0)
             break;

@@ -26,8 +26,9 @@ std::error_code refusal_at(const std::filesystem::path& path) noexcept;
 // std::filesystem::filesystem_error with `what`, the path and the open's errno or the refusal above.
 int open(const std::filesystem::path& path, int flags, mode_t mode, const char* what);
 
-// The whole of a regular file, opened as above. Throws std::filesystem::filesystem_error with `what`.
-std::string read(const std::filesystem::path& path, const char* what);
+// The whole of a regular file, opened as above. Throws std::filesystem::filesystem_error with `what` when it cannot
+// be opened, and with `read_what` (`what` when none is given) when a read fails once it is open.
+std::string read(const std::filesystem::path& path, const char* what, const char* read_what = nullptr);
 
 // Writes all of `bytes` to a descriptor, again after EINTR or a short write; the write's errno when it fails.
 std::error_code write_all(int fd, std::string_view bytes) noexcept;

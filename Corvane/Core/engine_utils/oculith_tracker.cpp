@@ -647,7 +647,8 @@ void OculithTracker::_load_screen_pose(int screen_id, const std::string& file_pa
     if (!_is_external_network_tracker)
         return;
     // Read as the calibration is: what took the file's place since the look before it is refused, not waited on.
-    const std::string bytes = regular_file::read(file_path, "Cannot open the screen pose file");
+    const std::string bytes = regular_file::read(file_path, "Cannot open the screen pose file",
+                                                "Cannot read the screen pose file");
     const auto pose = _decode_screen_pose(bytes);
     const auto tracker = _current_tracker();
     if (!tracker || !tracker->remote_tracker)

@@ -264,7 +264,8 @@ public:
     void load(const std::string& path)
     {
         _check_files();
-        const std::string text = regular_file::read(path, "cannot open calibration file");
+        const std::string text
+            = regular_file::read(path, "cannot open calibration file", "cannot read calibration file");
         if (text.size() < 16)
             throw std::runtime_error("calibration file is too short: " + path);
         const auto document = nlohmann::json::parse(text, nullptr, false);

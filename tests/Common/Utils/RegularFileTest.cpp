@@ -96,4 +96,30 @@ TEST(RegularFileTest, NothingAtThePathIsNoRefusalAndTheOpenSaysWhy)
     }
 }
 
+// The system's own file whose open succeeds and whose first read fails (EIO at address 0), as a bad disk's does.
+TEST(RegularFileTest, AReadThatFailsOnceOpenSaysItCouldNotRead)
+{
+    const fs::path failing = "/proc/self/mem";
+    struct {
+        const char* name;
+        std::string (*read)(const fs::path&);
+        const char* said;
+    } const cases[] = {
+        {"ReadTextGiven",
+         [](const fs::path& path) { return regular_file::read(path, "cannot open it", "cannot read it"); },
+         "cannot read it"},
+        {"RegularFileBytes", [](const fs::path& path) { return read_regular_file_bytes(path); }, "cannot read file"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        try {
+            one.read(failing);
+            ADD_FAILURE() << "read";
+        } catch (const fs::filesystem_error& error) {
+            EXPECT_EQ(error.code(), std::error_code(EIO, std::generic_category()));
+            EXPECT_NE(std::string(error.what()).find(std::string(one.said) + ": "), std::string::npos) << error.what();
+        }
+    }
+}
+
 }   // namespace
