@@ -150,11 +150,13 @@ struct CustomPrefixRecord {
 fs::path _custom_prefixes_file_path();
 // The records of a parsed list file; none when the document is no list (entries without a path are passed over).
 std::optional<std::vector<CustomPrefixRecord>> _custom_prefix_records_from_document(const orvel_json::Value& document);
-// Never fails for file content: a missing, unreadable or malformed file reads as an empty list.
-std::vector<CustomPrefixRecord> _load_custom_prefix_records();
-// Atomic: a synced temporary companion renamed over the file. A file that could not be read is moved aside first,
-// so the prefixes in it are kept for the user. Throws std::filesystem::filesystem_error.
-void _write_custom_prefix_records(const std::vector<CustomPrefixRecord>& records);
+// Never fails for file content: a missing, unreadable or malformed file reads as an empty list; `unusable`, when
+// given, says whether a file was there that could not be used.
+std::vector<CustomPrefixRecord> _load_custom_prefix_records(bool* unusable = nullptr);
+// Atomic: a synced temporary companion renamed over the file. A file that could not be read, now or when the
+// caller's `records` were read from it (`read_unusable`), is moved aside first, so the prefixes in it are kept for
+// the user. Throws std::filesystem::filesystem_error.
+void _write_custom_prefix_records(const std::vector<CustomPrefixRecord>& records, bool read_unusable = false);
 void _upsert_custom_prefix_record(const fs::path& pfx_path, const std::string& display_name = {},
                                   const std::string& runner_path = {});
 WinePrefixCandidates _discover_custom_prefixes();

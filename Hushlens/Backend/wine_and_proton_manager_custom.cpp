@@ -114,16 +114,22 @@ fs::path _custom_prefixes_file_path()
     return fs::path(UserFolderManager::userFolderPath()).lexically_normal() / std::string(CUSTOM_PREFIXES_FILE_NAME);
 }
 
-std::vector<CustomPrefixRecord> _load_custom_prefix_records()
+std::vector<CustomPrefixRecord> _load_custom_prefix_records(bool* unusable)
 {
-    return _load(true).records;
+    LoadedList loaded = _load(true);
+    if (unusable != nullptr)
+        *unusable = loaded.state == ListFileState::Unusable;
+    return std::move(loaded.records);
 }
 
-void _write_custom_prefix_records(const std::vector<CustomPrefixRecord>& records)
+void _write_custom_prefix_records(const std::vector<CustomPrefixRecord>& records, bool read_unusable)
 {
     const fs::path path = _custom_prefixes_file_path();
     fs::create_directories(path.parent_path());
-    if (_load(false).state == ListFileState::Unusable) {
+    // A read that failed once (a disk or a share that hiccups) may succeed here: the list the records came from
+    // was empty all the same, and writing them would drop every prefix in the file.
+    std::error_code status_error;
+    if ((read_unusable && fs::is_regular_file(path, status_error)) || _load(false).state == ListFileState::Unusable) {
         const fs::path kept = move_aside(path, "corrupt");
         Logger::logw("WineCompat: kept the unreadable custom prefixes file as " + kept.string());
     }
@@ -135,7 +141,8 @@ void _upsert_custom_prefix_record(const fs::path& pfx_path, const std::string& d
 {
     const fs::path candidate = _expand_user(_pure_path(pfx_path.string()));
     const std::string key = _normalized_prefix_path(candidate).string();
-    std::vector<CustomPrefixRecord> records = _load_custom_prefix_records();
+    bool unusable = false;
+    std::vector<CustomPrefixRecord> records = _load_custom_prefix_records(&unusable);
     bool changed = false;
     bool matched = false;
     for (CustomPrefixRecord& record : records) {
@@ -157,7 +164,7 @@ void _upsert_custom_prefix_record(const fs::path& pfx_path, const std::string& d
         changed = true;
     }
     if (changed)
-        _write_custom_prefix_records(records);
+        _write_custom_prefix_records(records, unusable);
 }
 
 WinePrefixCandidates _discover_custom_prefixes()

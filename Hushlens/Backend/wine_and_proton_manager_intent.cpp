@@ -166,11 +166,12 @@ void remove_custom_wine_prefix(const WinePrefixCandidate& prefix)
 {
     const std::string wanted = _normalized_prefix_path(prefix.pfx_path).string();
     std::vector<CustomPrefixRecord> kept;
-    for (const CustomPrefixRecord& record : _load_custom_prefix_records()) {
+    bool unusable = false;
+    for (const CustomPrefixRecord& record : _load_custom_prefix_records(&unusable)) {
         if (_normalized_prefix_path(_pure_path(record.pfx_path)).string() != wanted)
             kept.push_back(record);
     }
-    _write_custom_prefix_records(kept);
+    _write_custom_prefix_records(kept, unusable);
     _delete_manifest(prefix);
 }
 

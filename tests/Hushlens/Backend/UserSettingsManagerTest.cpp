@@ -1,16 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <set>
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/Json.h"
@@ -19,32 +15,11 @@
 #include "Hushlens/GUI/SettingsConstants.h"
 #include "Hushlens/Info.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
+#include "tests/Hushlens/Backend/ReadFailsOnce.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
 using orvel_json::Value;
-
-namespace {
-
-// One read of one file fails, as a disk or a network share that hiccups once makes it: the test's own read stands
-// in for the system's in this program.
-std::atomic<bool> g_read_fails{false};
-dev_t g_failing_device = 0;
-ino_t g_failing_inode = 0;
-
-}   // namespace
-
-extern "C" ssize_t read(int fd, void* data, size_t size) noexcept
-{
-    struct stat info {};
-    if (g_read_fails.load() && ::fstat(fd, &info) == 0 && info.st_dev == g_failing_device
-        && info.st_ino == g_failing_inode && g_read_fails.exchange(false)) {
-        errno = EIO;
-        return -1;
-    }
-    return ::syscall(SYS_read, fd, data, size);
-}
-
 
 namespace {
 
@@ -419,13 +394,9 @@ TEST_F(UserSettingsManagerTest, ASettingsFileWhoseReadFailsOnceIsStillThereForTh
     values[UserSettingsManager::PrivacyViewEnabled] = true;
     write_settings(values);
     const std::string stored = orvel_test::ScratchFolder::read_file(settings_path());
-    struct stat info {};
-    ASSERT_EQ(::stat(settings_path().c_str(), &info), 0);
-    g_failing_device = info.st_dev;
-    g_failing_inode = info.st_ino;
-    g_read_fails.store(true);
+    orvel_test::fail_next_read_of(settings_path());
     construct();
-    ASSERT_FALSE(g_read_fails.exchange(false)) << "the store never read its file";
+    ASSERT_FALSE(orvel_test::next_read_still_to_fail()) << "the store never read its file";
     EXPECT_EQ(log.count(UNABLE_TO_LOAD), 1) << log.text();
 
     // In place or kept beside: what the user had set is on disk still.

@@ -1,6 +1,7 @@
 #include <regex>
 #include <thread>
 
+#include "tests/Hushlens/Backend/ReadFailsOnce.h"
 #include "tests/Hushlens/Backend/WineFixture.h"
 
 using namespace wine_test;
@@ -67,6 +68,33 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerUnusableListTest, ::testing:
     UnusableCase{"NotUtf8", "[\"\xff\"]", "WineCompat: failed to read custom prefixes file at "},
     UnusableCase{"ObjectAtTheTop", "{}", " is not a list"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The edit reads the list once and the write looks again: only the first read fails, and the list it gave (none)
+// must not replace the prefixes in the file.
+TEST_F(WineAndProtonManagerCustomTest, AListWhoseReadFailsOnceBeforeAnEditIsKeptAside)
+{
+    const std::string stored = R"([{"display_name": "Mine", "pfx_path": "/mine", "runner_path": ""}])";
+    struct {
+        const char* name;
+        void (*edit)(const fs::path& home);
+    } const cases[] = {
+        {"Add", [](const fs::path& home) { wpm::_upsert_custom_prefix_record(home / "pfx", "Pfx", ""); }},
+        {"Remove",
+         [](const fs::path&) { wpm::remove_custom_wine_prefix(*wpm::make_candidate("custom", "/other", "O")); }},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        write_list(stored);
+        for (const fs::path& kept : kept_aside())
+            fs::remove(kept);
+        orvel_test::fail_next_read_of(list_file());
+        one.edit(home());
+        ASSERT_FALSE(orvel_test::next_read_still_to_fail()) << "the edit never read the list";
+        const auto kept = kept_aside();
+        ASSERT_EQ(kept.size(), 1u) << read(list_file());
+        EXPECT_EQ(read(kept.front()), stored);
+    }
+}
 
 TEST_F(WineAndProtonManagerCustomTest, BadEntriesAreSkippedAndFieldsDefaulted)
 {

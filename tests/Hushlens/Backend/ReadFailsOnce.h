@@ -1,0 +1,12 @@
+#pragma once
+#include <filesystem>
+
+namespace orvel_test {
+
+// The next read of the file now at `path` fails with EIO, as a disk or a network share that hiccups once makes it;
+// later reads and every other file read as usual. The test binary's own read stands in for the system's.
+void fail_next_read_of(const std::filesystem::path& path);
+// Whether that read is still to come (and no longer, once asked).
+bool next_read_still_to_fail();
+
+}   // namespace orvel_test
