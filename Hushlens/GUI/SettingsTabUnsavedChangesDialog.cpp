@@ -50,6 +50,10 @@ SettingsTabUnsavedChangesDialog::SettingsTabUnsavedChangesDialog(QWidget* parent
     save_button->setObjectName("SettingsSaveBottomBarRightMostButton");
     connect(discard_button, &QPushButton::clicked, this, &QDialog::reject);
     connect(save_button, &QPushButton::clicked, this, &QDialog::accept);
+    // The question comes up in the middle of a click or a key: an Enter then keeps the edits, as the question at
+    // the window's close does, instead of throwing them away.
+    save_button->setDefault(true);
+    save_button->setFocus(Qt::OtherFocusReason);
     auto* buttons_layout = new QHBoxLayout();
     buttons_layout->setContentsMargins(0, 0, 0, 0);
     buttons_layout->setSpacing(0);

@@ -56,6 +56,40 @@ INSTANTIATE_TEST_SUITE_P(Answers, SettingsTabUnsavedChangesDialogAnswerTest, ::t
                QDialog::Rejected}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct EnterCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class SettingsTabUnsavedChangesDialogEnterTest : public SettingsTabUnsavedChangesDialogTest,
+                                                 public ::testing::WithParamInterface<EnterCase> {};
+
+// The question comes up when the user clicks another tab: an Enter pressed then must not throw the edits away.
+TEST_P(SettingsTabUnsavedChangesDialogEnterTest, EnterOnTheNewQuestionSaves)
+{
+    QWidget window;
+    SettingsTabUnsavedChangesDialog dialog(&window);
+    QPushButton* discard = button(dialog, "Discard Changes");
+    ASSERT_NE(discard, nullptr);
+    bool discarded = false;
+    QObject::connect(discard, &QPushButton::clicked, &dialog, [&] { discarded = true; });
+    QTimer::singleShot(0, &dialog, [&] {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr && focused->window() == &dialog ? focused : &dialog, GetParam().key,
+                        GetParam().modifiers);
+    });
+    // Escape ends a dialog that took no answer, so the case fails instead of waiting.
+    QTimer::singleShot(2000, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_FALSE(discarded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SettingsTabUnsavedChangesDialogEnterTest, ::testing::Values(
+    EnterCase{"Return", Qt::Key_Return, Qt::NoModifier},
+    EnterCase{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SettingsTabUnsavedChangesDialogTest, CentresOverTheWindowOfAChildParent)
 {
     QWidget window;
