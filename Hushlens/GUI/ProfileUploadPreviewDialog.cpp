@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -266,6 +267,18 @@ void ProfileUploadPreviewDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     QTimer::singleShot(0, this, &ProfileUploadPreviewDialog::_finalize_initial_geometry);
+}
+
+void ProfileUploadPreviewDialog::keyPressEvent(QKeyEvent* event)
+{
+    // An Enter that no button took comes from the read-only fields, which hold the focus at the start: it must not
+    // press the first button, which closes the preview and drops the change note. A focused button takes its own.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ProfileUploadPreviewDialog::_finalize_initial_geometry()

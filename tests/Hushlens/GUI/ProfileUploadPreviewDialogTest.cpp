@@ -393,6 +393,48 @@ INSTANTIATE_TEST_SUITE_P(Cases, PublishPreviewWayOutTest, ::testing::Values(
     WayOutCase{"Cancel", false}, WayOutCase{"EditFirst", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct ReadOnlyFieldEnterCase {
+    const char* name;
+    const char* field;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class PublishPreviewReadOnlyFieldEnterTest : public ::testing::TestWithParam<ReadOnlyFieldEnterCase>
+{
+};
+
+// The description holds the focus when the preview opens; a click puts it in the thumbnail field. Enter there is no
+// way out: neither Edit Profile nor any other button, and the change note typed so far stays.
+TEST_P(PublishPreviewReadOnlyFieldEnterTest, EnterNeitherClosesNorAsksToEditFirst)
+{
+    const auto dialog = tagged_dialog();
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    dialog->_change_note_edit->setPlainText("Faster turns");
+    auto* field = dialog->findChild<QWidget*>(GetParam().field);
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    QSignalSpy finished(dialog.get(), &QDialog::finished);
+    QSignalSpy confirmed(dialog.get(), &ProfileUploadPreviewDialog::confirmed_for_upload);
+
+    QTest::keyClick(field, GetParam().key, GetParam().modifiers);
+
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->wants_edit_before_publish());
+    EXPECT_EQ(confirmed.count(), 0);
+    EXPECT_EQ(dialog->get_change_note(), "Faster turns");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishPreviewReadOnlyFieldEnterTest, ::testing::Values(
+    ReadOnlyFieldEnterCase{"DescriptionReturn", "DescriptionEdit", Qt::Key_Return, Qt::NoModifier},
+    ReadOnlyFieldEnterCase{"DescriptionKeypadEnter", "DescriptionEdit", Qt::Key_Enter, Qt::KeypadModifier},
+    ReadOnlyFieldEnterCase{"ThumbnailReturn", "ThumbnailPathEdit", Qt::Key_Return, Qt::NoModifier}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ProfileUploadPreviewDialogTest, EscapeRejectsAlsoWhileUploading)
 {
     const auto dialog = tagged_dialog();
