@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -254,6 +255,48 @@ UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
     setCentralWidget(main_frame);
     setShadowEffectEnabled(false);
     setResizable(true);
+    // A held Enter on a focused button would press it again at every repeat.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->installEventFilter(this);
+}
+
+namespace {
+
+bool _isEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}   // namespace
+
+bool UserAuthenticationDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (_isEnterKey(event) && static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        return true;
+    return FramelessCustomWindow::eventFilter(watched, event);
+}
+
+void UserAuthenticationDialog::keyPressEvent(QKeyEvent* event)
+{
+    // While an attempt runs the focus rests on no control: an Enter then, held or pressed again, would press the
+    // window's default button, the browser attempt's Cancel.
+    if (_isEnterKey(event) && (event->isAutoRepeat() || _email_auth_in_progress || _google_auth_in_progress)) {
+        event->accept();
+        return;
+    }
+    FramelessCustomWindow::keyPressEvent(event);
+}
+
+void UserAuthenticationDialog::_parkFocusDuringAttempt()
+{
+    // Disabling the focused control hands the focus to the next one in the chain, Get Access Now among them, where
+    // the rest of a held Enter would open the sign-up page.
+    QWidget* focused = focusWidget();
+    if (focused != nullptr && focused != this)
+        setFocus(Qt::OtherFocusReason);
 }
 
 bool UserAuthenticationDialog::_emailAndPasswordAreValid() const
@@ -309,6 +352,7 @@ void UserAuthenticationDialog::_onGoogleAuthSignInClicked()
 
 void UserAuthenticationDialog::_updateUIForSignIn(bool is_google_auth)
 {
+    _parkFocusDuringAttempt();
     _email_line_edit->setEnabled(false);
     _password_line_edit->setEnabled(false);
     _keep_signed_in_checkbox->setEnabled(false);

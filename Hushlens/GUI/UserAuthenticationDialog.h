@@ -11,6 +11,7 @@
 class BoxShadowPushButton;
 class LoginLineEdit;
 class QCheckBox;
+class QKeyEvent;
 class QPushButton;
 class QRegularExpressionValidator;
 class QSvgWidget;
@@ -94,6 +95,8 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // Slots, reached through the connections the constructor makes.
@@ -101,6 +104,7 @@ public:
     void _onGoogleAuthSignInClicked();
     void _onEmailOrPasswordChanged(const QString& text);
     bool _emailAndPasswordAreValid() const;
+    void _parkFocusDuringAttempt();
     void _updateUIForSignIn(bool is_google_auth = false);
     void _onConnectingTimerTick();
     void _onConnectionTimeout();

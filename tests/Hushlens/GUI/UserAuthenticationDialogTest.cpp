@@ -261,6 +261,45 @@ TEST_F(UserAuthenticationDialogTest, DuringABrowserAttemptTheSignInButtonIsCance
     EXPECT_TRUE(dialog->_connecting_timer->isActive());
 }
 
+// Enter held on a focused sign-in button: the first press starts the attempt and the repeats that follow, which go
+// to whatever holds the focus once that button is disabled, open no page and start nothing more.
+TEST_F(UserAuthenticationDialogTest, EnterHeldOnASignInButtonStartsOneAttemptAndOpensNoPage)
+{
+    struct Held {
+        const char* name;
+        BoxShadowPushButton* UserAuthenticationDialog::*button;
+        bool valid_input;
+    };
+    for (const Held& held : {Held{"browser", &UserAuthenticationDialog::_google_sign_in_button, false},
+                             Held{"e-mail", &UserAuthenticationDialog::_sign_in_button, true}}) {
+        SCOPED_TRACE(held.name);
+        dialog = std::make_unique<UserAuthenticationDialog>();
+        if (held.valid_input)
+            type_valid_input();
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        QPushButton* pressed = dialog.get()->*held.button;
+        pressed->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(pressed->hasFocus());
+        QSignalSpy browser(dialog.get(), &UserAuthenticationDialog::googleAuthSignInRequested);
+        QSignalSpy email(dialog.get(), &UserAuthenticationDialog::emailSignInRequested);
+        QSignalSpy sign_up(dialog.get(), &UserAuthenticationDialog::signUpClicked);
+        QSignalSpy forgot(dialog.get(), &UserAuthenticationDialog::forgotPasswordClicked);
+
+        for (int press = 0; press < 4; ++press) {
+            QWidget* focused = QApplication::focusWidget();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", press > 0);
+            QApplication::sendEvent(focused != nullptr ? focused : static_cast<QWidget*>(dialog.get()), &key);
+            QCoreApplication::processEvents();
+        }
+
+        EXPECT_EQ(browser.count() + email.count(), 1);
+        EXPECT_EQ(sign_up.count(), 0);
+        EXPECT_EQ(forgot.count(), 0);
+    }
+}
+
 TEST_F(UserAuthenticationDialogTest, TheProgressTextGainsZeroToThreeDotsPerTick)
 {
     type_valid_input();
