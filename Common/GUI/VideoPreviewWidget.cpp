@@ -104,6 +104,9 @@ VideoPreviewWidget::VideoPreviewWidget(QWidget* parent, int video_width, int vid
 
     _video_button = new BoxShadowPushButton(*_default_video_button_text, _video_feed_label);
     _video_button->resize(_button_width, _button_height);
+    // Hidden when its window opens, it would still become the window's default: Enter in the camera list or an IP
+    // field would then start the preview.
+    _video_button->setAutoDefault(false);
     connect(_video_button, &QPushButton::clicked, this, &VideoPreviewWidget::_onVideoButtonPressed);
 
     auto* layout = new QHBoxLayout(this);

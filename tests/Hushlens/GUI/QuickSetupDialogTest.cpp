@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSvgWidget>
@@ -21,6 +22,7 @@
 #include "Common/GUI/InfoBoxWidget.h"
 #include "Common/GUI/ModifiableHotkeyWidget.h"
 #include "Common/GUI/FramedBoxWidget.h"
+#include "Common/GUI/IPEditWidget.h"
 #include "Common/GUI/NextBackPushButton.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/VideoPreviewWidget.h"
@@ -272,6 +274,55 @@ TEST_F(QuickSetupDialogTest, EscapeThatCancelsTheRecentreCaptureLeavesTheWizardO
         EXPECT_FALSE(dialog->isVisible());
     }
 }
+
+struct CameraStepEnterCase {
+    const char* name;
+    bool phone;   // the phone app in manual mode and connected, whose IP field then shows
+    bool in_ip_field;
+};
+
+class QuickSetupCameraStepEnterTest : public QuickSetupDialogTest,
+                                      public ::testing::WithParamInterface<CameraStepEnterCase> {};
+
+// Enter in the camera step's fields, once a camera is listed and its Preview Video button shows, starts no preview.
+TEST_P(QuickSetupCameraStepEnterTest, EnterInAFieldStartsNoPreview)
+{
+    if (GetParam().phone)
+        stored_tracker = tracker(camera(DeviceConfig(IOS_DEVICE_KZ_GUID, IOS_APP_DEVICE_FRIENDLY_NAME, true, "", false,
+                                                     NetworkConnectionMode::Manual, NETWORK_TRACKER_DEFAULT_MANUAL_IP),
+                                        "SCREEN-1"));
+    auto dialog = make();
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    CameraConfigurationWidgets* set = dialog->_panels._camera_setup_panel->cameraSetupWidgets();
+    if (GetParam().phone)
+        set->setNetworkTrackerConnectionStatus(true);   // its button then starts a preview
+    ASSERT_TRUE(set->_video_preview_widget->_video_button->isVisible());
+    ASSERT_TRUE(set->_video_preview_widget->_video_button->isEnabled());
+    QWidget* field = GetParam().in_ip_field ? static_cast<QWidget*>(set->_ip_edit_widget->findChild<QLineEdit*>())
+                                            : static_cast<QWidget*>(set->_camera_combo);
+    ASSERT_TRUE(field->isVisible());
+    field->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(field->hasFocus());
+    QuickSetupDialogRecorder recorder(*dialog);
+
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}})
+        QTest::keyClick(field, key, modifiers);
+    QCoreApplication::processEvents();
+
+    // A finished edit of an IP field stops a preview ("preview none"): that is the field's own.
+    for (const QString& line : recorder.lines)
+        EXPECT_TRUE(!line.startsWith("preview ") || line == "preview none") << recorder.joined();
+    EXPECT_EQ(recorder.joined().find("save"), std::string::npos) << recorder.joined();
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupCameraStepEnterTest, ::testing::Values(
+    CameraStepEnterCase{"CameraList", false, false},
+    CameraStepEnterCase{"IpField", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuickSetupDialogTest, FinishingHidesTheWizardAndKeepsTheGamingRequest)
 {
