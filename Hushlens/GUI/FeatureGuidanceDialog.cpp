@@ -119,6 +119,8 @@ FeatureGuidanceCardWidget::FeatureGuidanceCardWidget(const QString& title, const
     description_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     description_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* button = new BoxShadowPushButton(action_button, this);
+    // The first card's button would take every Enter in the guide and open its web page.
+    button->setAutoDefault(false);
     if (button_clicked_slot)
         connect(button, &QPushButton::clicked, this, [slot = std::move(button_clicked_slot)] { slot(); });
 

@@ -268,6 +268,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, FeatureGuidanceCloseTest, ::testing::Values(
     GuidanceCloseCase{"NoBox", false, false, {"close"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Enter that reaches the guide itself, from the box or with the focus on nothing, opens no card's page.
+TEST_F(FeatureGuidanceDialogTest, EnterOutsideACardsButtonPressesNone)
+{
+    for (const bool in_box : {true, false}) {
+        SCOPED_TRACE(in_box ? "the box" : "the window");
+        FeatureGuidanceDialog dialog("T", true);
+        int calls = 0;
+        for (const char* title : {"A", "B"})
+            dialog.addFeatureCardToTop(title, "d", "Go", QString::fromStdString(_path), [&] { ++calls; });
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget* target = in_box ? static_cast<QWidget*>(dialog._dont_show_again_checkbox) : &dialog;
+        target->setFocus(Qt::MouseFocusReason);
+
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(calls, 0);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog._dont_show_again_checkbox->isChecked());
+    }
+}
+
 TEST_F(FeatureGuidanceDialogTest, TheOverlayCoversTheCentralAreaAfterAResizeAndItsButtonRemovesIt)
 {
     FeatureGuidanceDialog dialog("T");
