@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/ContentSizedScrollArea.h"
+#include "Common/GUI/EnterKey.h"
 #include "Common/GUI/StyledTextEdit.h"
 #include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/GUI/DialogPlacement.h"
@@ -273,8 +274,7 @@ void ProfileUploadPreviewDialog::keyPressEvent(QKeyEvent* event)
 {
     // An Enter that no button took comes from the read-only fields, which hold the focus at the start: it must not
     // press the first button, which closes the preview and drops the change note. A focused button takes its own.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier)) {
+    if (isEnterKeyPress(event)) {
         event->accept();
         return;
     }

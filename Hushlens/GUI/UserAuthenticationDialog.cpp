@@ -16,6 +16,7 @@
 
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/ContentSizedScrollArea.h"
+#include "Common/GUI/EnterKey.h"
 #include "Common/GUI/LoginLineEdit.h"
 #include "Common/GUI/StyledSvgWidget.h"
 #include "Hushlens/GUI/AppIcon.h"
@@ -260,21 +261,9 @@ UserAuthenticationDialog::UserAuthenticationDialog(QWidget* parent)
         button->installEventFilter(this);
 }
 
-namespace {
-
-bool _isEnterKey(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-}   // namespace
-
 bool UserAuthenticationDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (_isEnterKey(event) && static_cast<QKeyEvent*>(event)->isAutoRepeat())
+    if (isEnterKeyPress(event) && static_cast<QKeyEvent*>(event)->isAutoRepeat())
         return true;
     return FramelessCustomWindow::eventFilter(watched, event);
 }
@@ -283,7 +272,7 @@ void UserAuthenticationDialog::keyPressEvent(QKeyEvent* event)
 {
     // While an attempt runs the focus rests on no control: an Enter then, held or pressed again, would press the
     // window's default button, the browser attempt's Cancel.
-    if (_isEnterKey(event) && (event->isAutoRepeat() || _email_auth_in_progress || _google_auth_in_progress)) {
+    if (isEnterKeyPress(event) && (event->isAutoRepeat() || _email_auth_in_progress || _google_auth_in_progress)) {
         event->accept();
         return;
     }
