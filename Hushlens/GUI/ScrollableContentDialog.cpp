@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Common/GUI/EnterKey.h"
 #include "Hushlens/GUI/AppIcon.h"
 
 ScrollableContentDialog::ScrollableContentDialog(const QString& window_title, const QString& close_button_text,
@@ -76,4 +77,14 @@ void ScrollableContentDialog::_activateWindow()
 {
     raise();
     activateWindow();
+}
+
+void ScrollableContentDialog::keyPressEvent(QKeyEvent* event)
+{
+    // An Enter in the text, which only a focused link takes, would press Close and end the reading.
+    if (isEnterKeyPress(event)) {
+        event->accept();
+        return;
+    }
+    FramelessCustomWindow::keyPressEvent(event);
 }

@@ -4,6 +4,7 @@
 
 #include "Common/GUI/FramelessCustomWindow.h"
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QSvgWidget;
@@ -32,6 +33,7 @@ public:
 
 protected:
     void _activateWindow();
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QSvgWidget* _product_logo = nullptr;

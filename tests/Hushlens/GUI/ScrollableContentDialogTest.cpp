@@ -212,6 +212,44 @@ TEST(ScrollableContentDialogTest, CloseButtonAcceptsAndFinishes)
     EXPECT_FALSE(dialog.isVisible());
 }
 
+struct ReadingEnterCase {
+    const char* name;
+    bool on_close_button;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool closes;
+};
+
+class ScrollableContentEnterTest : public ::testing::TestWithParam<ReadingEnterCase>
+{
+};
+
+// Enter while reading the text ends nothing; the focused Close button still takes its own.
+TEST_P(ScrollableContentEnterTest, OnlyTheFocusedCloseButtonClosesOnEnter)
+{
+    ScrollableContentDialog dialog("Notes", "Close");
+    dialog.content_browser->setHtml("<p>Line one</p><p>Line two</p>");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QWidget* target = GetParam().on_close_button ? static_cast<QWidget*>(_closeButton(dialog))
+                                                 : static_cast<QWidget*>(dialog.content_browser);
+    target->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(target->hasFocus());
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    QTest::keyClick(target, GetParam().key, GetParam().modifiers);
+
+    EXPECT_EQ(finished.size(), GetParam().closes ? 1 : 0);
+    EXPECT_EQ(dialog.isVisible(), !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ScrollableContentEnterTest, ::testing::Values(
+    ReadingEnterCase{"TextReturn", false, Qt::Key_Return, Qt::NoModifier, false},
+    ReadingEnterCase{"TextKeypadEnter", false, Qt::Key_Enter, Qt::KeypadModifier, false},
+    ReadingEnterCase{"CloseButtonReturn", true, Qt::Key_Return, Qt::NoModifier, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ScrollableContentDialogTest, TitleBarCloseEndsItToo)
 {
     ScrollableContentDialog dialog("Notes", "Close");
