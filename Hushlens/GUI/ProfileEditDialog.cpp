@@ -249,6 +249,11 @@ void ProfileEditDialog::keyPressEvent(QKeyEvent* event)
         _onSubmitClicked();
         return;
     }
+    // With the form refused the dialog's default would be Cancel, which drops what was typed.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Escape) {
         _onCancelClicked();
         return;

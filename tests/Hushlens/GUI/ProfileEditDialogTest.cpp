@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/StyledTextEdit.h"
@@ -162,6 +163,30 @@ TEST(ProfileEditDialogTest, ReturnSubmitsTheTrimmedFormBeforeClosingAndEscapeCan
     QSignalSpy cancelled(refused.get(), &ProfileEditDialog::cancelled);
     press(refused.get(), Qt::Key_Escape);
     EXPECT_EQ(cancelled.count(), 1);
+}
+
+// With Save refused, Enter in a field of the open form is no Cancel: the dialog stays with what was typed.
+TEST(ProfileEditDialogTest, EnterWhileSaveIsRefusedKeepsTheFormOpen)
+{
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        SCOPED_TRACE(key);
+        const auto dialog = edit_dialog(ProfileEditAction::ADD, {"Race"});
+        dialog->show();
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+        dialog->_name_edit->setText("Race");
+        ASSERT_FALSE(dialog->_right_button->isEnabled());
+        dialog->_author_edit->setFocus(Qt::MouseFocusReason);
+        QSignalSpy submitted(dialog.get(), &ProfileEditDialog::submitted);
+        QSignalSpy cancelled(dialog.get(), &ProfileEditDialog::cancelled);
+
+        press(dialog->_author_edit, key);
+
+        EXPECT_EQ(submitted.count(), 0);
+        EXPECT_EQ(cancelled.count(), 0);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->_name_edit->text(), "Race");
+    }
 }
 
 }   // namespace
