@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QSvgWidget>
@@ -12,10 +13,12 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/CustomComboBox.h"
@@ -28,6 +31,7 @@
 #include "Common/GUI/VideoPreviewWidget.h"
 #include "Common/GUI/WizardProgressBar.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
+#include "Hushlens/GUI/FeatureGuidanceDialog.h"
 #include "Hushlens/GUI/PrivacyInfoOverlayWidget.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Common/GUI/LogCapture.h"
@@ -334,6 +338,35 @@ TEST_F(QuickSetupDialogTest, FinishingHidesTheWizardAndKeepsTheGamingRequest)
     EXPECT_EQ(recorder.joined(), "games, hidden");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->quickSetupProcessIsOngoing());
+}
+
+// However the wizard is left on its last step, the clip there stops: a hidden wizard decodes nothing.
+TEST_F(QuickSetupDialogTest, LeavingTheWizardOnItsLastStepStopsTheClip)
+{
+    struct Way
+    {
+        const char* name;
+        std::function<void(QuickSetupDialog&)> leave;
+    };
+    const std::vector<Way> ways = {
+        {"Done", [](QuickSetupDialog& d) { QTest::mouseClick(d.buttons()->_done_button, Qt::LeftButton); }},
+        {"Finish", [](QuickSetupDialog& d) { QTest::mouseClick(d.buttons()->_skip_this_button, Qt::LeftButton); }},
+        {"Escape", [](QuickSetupDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close", [](QuickSetupDialog& d) { d.close(); }},
+        {"hide", [](QuickSetupDialog& d) { d.hide(); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        auto dialog = make();
+        dialog->show();
+        dialog->quickSetupIndex()->setPanelIndex(PanelIndex::DONE);
+        QMovie* clip = dialog->_panels.donePanel()->_gif_player_label->movie_for_testing();
+        ASSERT_EQ(clip->state(), QMovie::Running);
+        way.leave(*dialog);
+        ASSERT_FALSE(dialog->isVisible());
+        EXPECT_EQ(clip->state(), QMovie::NotRunning);
+        EXPECT_EQ(clip->currentFrameNumber(), 0);
+    }
 }
 
 TEST_F(QuickSetupDialogTest, NextOnACameraStepAsksForTheSaveBeforeTheNextStep)
