@@ -525,6 +525,18 @@ void QuickSetupDonePanel::stopPlayback()
     _gif_player_label->setVideoAtFirstFrame();
 }
 
+void QuickSetupDonePanel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    startPlayback();
+}
+
+void QuickSetupDonePanel::hideEvent(QHideEvent* event)
+{
+    stopPlayback();
+    QWidget::hideEvent(event);
+}
+
 // ---- titles ----
 
 QuickSetupTitles::QuickSetupTitles(QuickSetupIndex* quick_setup_index, QWidget* parent)

@@ -269,6 +269,12 @@ public:
 
     GIFPlayerLabel* _gif_player_label;
 
+protected:
+    // Shown only as the current step: the wizard hidden on this step (done, closed, hidden for a popup) decodes
+    // nothing, and shown again it plays from the first frame.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     bool _left_first_frame = false;   // started since it last rested on its first frame
 };
