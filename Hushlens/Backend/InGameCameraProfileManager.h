@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -183,13 +184,16 @@ private:
     _read_profile_metadata_from_disk(const InGameCameraProfileId& profile_id,
                                      const std::optional<std::filesystem::path>& path_override = std::nullopt);
     std::optional<InGameCameraProfileSettingsConfig> _read_profile_from_disk(const InGameCameraProfileId& profile_id);
-    orvel_json::Value _load_raw_json_for_merge_prior_to_write_to_disk(const InGameCameraProfileId& profile_id);
+    // `unusable`, when given, says whether a file was there that could not be read as an object.
+    orvel_json::Value _load_raw_json_for_merge_prior_to_write_to_disk(const InGameCameraProfileId& profile_id,
+                                                                      bool* unusable = nullptr);
     // False when the folder cannot be made or the write fails, which is logged once (again only when the failure of
     // the profile's writes changes); the target stays as it was.
     bool _write_profile_to_disk(const InGameCameraProfileId& profile_id, const InGameCameraProfileSettingsConfig& cfg);
     // One warning per file version that does not read as JSON.
     void _warn_unreadable_profile_file(const std::filesystem::path& path, const std::string& reason);
-    void _move_aside_unparsable_target(const std::filesystem::path& target);
+    // `read_failed`: an earlier read of the file failed, so it is kept aside even when it reads well now.
+    void _move_aside_unparsable_target(const std::filesystem::path& target, bool read_failed = false);
 
     // Folders and refresh.
     // Basename -> its file. Of names that differ only in the suffix's case, "<basename>.json" is taken, else the
@@ -226,6 +230,8 @@ private:
     _OrderedMap<InGameCameraProfileInfo> _profiles_infos;
     std::unordered_map<InGameCameraProfileId, _ProfileFileState> _profile_file_state;
     _OrderedMap<orvel_json::Value> _profile_raw_json_LRU_cache;
+    // Profiles whose file could not be read: the defaults held for them must not replace it.
+    std::unordered_set<InGameCameraProfileId> _profiles_read_unusable;
     std::unordered_map<InGameCameraProfileId, InGameCameraProfileSettingsConfig> _memory_only_profiles_settings_config;
     std::unordered_map<InGameCameraProfileId, InGameCameraProfileSettingsConfig> _profiles_pending_to_save;
     std::unordered_map<InGameCameraProfileId, QTimer*> _q_timers_to_save_pending_profiles;   // children of this

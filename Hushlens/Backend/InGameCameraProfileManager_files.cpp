@@ -402,8 +402,10 @@ std::optional<InGameCameraProfileSettingsConfig> InGameCameraProfileManager::_re
         cfg = _sanitize_profile_settings_config(_profile_settings_config_from_json_dict(document));
     } catch (const std::exception& error) {
         _warn_unreadable_profile_file(path, _unreadable_reason(path, error));
+        _profiles_read_unusable.insert(profile_id);
         return _sanitize_profile_settings_config(DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG());
     }
+    _profiles_read_unusable.erase(profile_id);
     if (const std::optional<double> mtime = _file_mtime(path))
         _profile_file_state.insert_or_assign(profile_id, _ProfileFileState{*mtime});
     return cfg;
@@ -411,8 +413,11 @@ std::optional<InGameCameraProfileSettingsConfig> InGameCameraProfileManager::_re
 
 // ---- Writing ---------------------------------------------------------------------------------------------------
 
-Value InGameCameraProfileManager::_load_raw_json_for_merge_prior_to_write_to_disk(const InGameCameraProfileId& profile_id)
+Value InGameCameraProfileManager::_load_raw_json_for_merge_prior_to_write_to_disk(const InGameCameraProfileId& profile_id,
+                                                                                 bool* unusable)
 {
+    if (unusable != nullptr)
+        *unusable = false;
     if (const Value* cached = _profile_raw_json_LRU_cache.find(profile_id)) {
         Value copy = *cached;
         _profile_raw_json_LRU_cache.move_to_back(profile_id);
@@ -426,27 +431,36 @@ Value InGameCameraProfileManager::_load_raw_json_for_merge_prior_to_write_to_dis
     try {
         document = JsonFileUtils::read_json_file(path);
     } catch (const std::exception&) {
+        document = nullptr;
+    }
+    if (!document.is_object()) {
+        if (unusable != nullptr)
+            *unusable = true;
         return Value::object();
     }
-    if (!document.is_object())
-        return Value::object();
     _profile_raw_json_LRU_cache.set(profile_id, document);
     _profile_raw_json_LRU_cache.move_to_back(profile_id);
     _enforce_cache_caps();
     return document;
 }
 
-void InGameCameraProfileManager::_move_aside_unparsable_target(const fs::path& target)
+void InGameCameraProfileManager::_move_aside_unparsable_target(const fs::path& target, bool read_failed)
 {
-    try {
-        if (JsonFileUtils::read_json_file(target).is_object())
-            return;
-    } catch (const std::exception&) {
-        // Unreadable: kept aside below.
+    // A read that failed once (a disk or a share that hiccups) may succeed now: what was taken from the file then
+    // is not in it all the same.
+    if (!read_failed) {
+        try {
+            if (JsonFileUtils::read_json_file(target).is_object())
+                return;
+        } catch (const std::exception&) {
+            // Unreadable: kept aside below.
+        }
     }
     try {
         const fs::path aside = move_aside(target, CORRUPT_TAG);
-        Logger::logw("InGameCameraProfileManager: profile file that is not a JSON object kept as", aside.string());
+        Logger::logw(read_failed ? "InGameCameraProfileManager: profile file that could not be read kept as"
+                                 : "InGameCameraProfileManager: profile file that is not a JSON object kept as",
+                     aside.string());
     } catch (const std::exception& error) {
         _log_filesystem_failure("_write_profile_to_disk", error);
     }
@@ -464,7 +478,8 @@ bool InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
         Value known = _settings_to_json(cfg);
         _rename_curve_shape_keys_in_known(known);
         const bool base_from_cache = _profile_raw_json_LRU_cache.contains(profile_id);
-        Value merged = _load_raw_json_for_merge_prior_to_write_to_disk(profile_id);
+        bool base_unusable = false;
+        Value merged = _load_raw_json_for_merge_prior_to_write_to_disk(profile_id, &base_unusable);
 
         JsonFileUtils::deep_merge_preserve_unknown(merged, known);
         if (!cfg.steam_workshop_info())
@@ -474,11 +489,13 @@ bool InGameCameraProfileManager::_write_profile_to_disk(const InGameCameraProfil
         if (const std::optional<double> mtime = _file_mtime(target); mtime && fs::is_regular_file(target, ignored)) {
             const auto state = _profile_file_state.find(profile_id);
             const bool ours = base_from_cache && state != _profile_file_state.end() && state->second.mtime == *mtime;
-            if (!ours)
-                _move_aside_unparsable_target(target);
+            const bool read_failed = base_unusable || _profiles_read_unusable.contains(profile_id);
+            if (!ours || read_failed)
+                _move_aside_unparsable_target(target, read_failed);
         }
         JsonFileUtils::atomic_write_json_file(target, merged, PROFILE_TEMP_PREFIX, 2, false, false, false,
                                               PROFILE_TEMP_SUFFIX, true);
+        _profiles_read_unusable.erase(profile_id);
         if (const std::optional<double> mtime = _file_mtime(target))
             _profile_file_state.insert_or_assign(profile_id, _ProfileFileState{*mtime});
         _profile_raw_json_LRU_cache.set(profile_id, merged);

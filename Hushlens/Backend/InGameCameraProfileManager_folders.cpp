@@ -243,6 +243,7 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
             continue;
         // A pending save of the id stays: its timer writes the file again.
         _profiles_settings_config_LRU_cache.erase(id);
+        _profiles_read_unusable.erase(id);
         _profiles_infos.erase(id);
         _profile_file_state.erase(id);
         _profile_raw_json_LRU_cache.erase(id);
@@ -272,6 +273,7 @@ void InGameCameraProfileManager::_refresh_profiles_folder_or_throw(bool force)
         if (entry.steam_published_file_id)
             link = InGameCameraProfileSteamWorkshopInfo(*entry.steam_published_file_id);
         _profiles_settings_config_LRU_cache.erase(entry.id);
+        _profiles_read_unusable.erase(entry.id);
         _profile_raw_json_LRU_cache.erase(entry.id);
         _profiles_infos.set(entry.id, InGameCameraProfileInfo(entry.id, entry.display_name, entry.is_mutable, *metadata, link));
         if (const std::optional<double> mtime = _file_mtime(entry.path))

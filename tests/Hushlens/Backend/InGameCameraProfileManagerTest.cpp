@@ -31,6 +31,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
 #include "Common/Utils/OS/Logger.h"
+#include "tests/Hushlens/Backend/ReadFailsOnce.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchMount.h"
@@ -383,6 +384,61 @@ TEST_F(InGameCameraProfileManagerTest, TopLevelArrayIsKeptAsideAndReplacedByWhat
             aside.push_back(read(entry.path()));
     }
     EXPECT_EQ(aside, std::vector<std::string>{"[1, 2, 3]"});
+}
+
+// Only one read fails; the write that follows reads the file well. Neither the merge base it gave (none) nor the
+// defaults shown for it may replace what the file held.
+TEST_F(InGameCameraProfileManagerTest, AFileWhoseReadFailsOnceIsKeptAsideBeforeTheSave)
+{
+    Value document = orvel_json::parse(RACE_FILE);
+    document["basic_settings"]["head_tracking_stability"] = 12;
+    document["extra"] = "mine";
+    document["steam_workshop_info"] = orvel_json::parse(R"({"published_file_id": 7, "note": "kept"})");
+    const std::string stored = orvel_json::dump(document);
+    struct {
+        const char* name;
+        void (*read_first)(InGameCameraProfileManager& manager);
+    } const cases[] = {
+        {"TheMergeBase", [](InGameCameraProfileManager&) {}},
+        {"TheSettingsShown",
+         [](InGameCameraProfileManager& manager) {
+             EXPECT_EQ(manager.get_profile_settings_config(local("Race"))->basic_settings(),
+                       InGameCameraProfileManager::_sanitize_profile_settings_config(
+                           DEFAULT_IN_GAME_CAMERA_PROFILE_SETTINGS_CONFIG())
+                           .basic_settings());
+         }},
+        {"TheSettingsALinkIsAssignedTo",
+         [](InGameCameraProfileManager& manager) {
+             manager.assign_steam_workshop_info_and_save(local("Race"), InGameCameraProfileSteamWorkshopInfo(9));
+         }},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        fs::remove_all(profiles_dir());
+        write(profiles_dir() / "Race.json", stored);
+        auto manager = make();
+        orvel_test::fail_next_read_of(profiles_dir() / "Race.json");
+        one.read_first(*manager);
+        manager->save_profile_settings_config(local("Race"), sample_config());
+        manager->flush_all_pending_saves();
+        ASSERT_FALSE(orvel_test::next_read_still_to_fail()) << "the file was never read";
+
+        EXPECT_EQ(read_json(profiles_dir() / "Race.json")["basic_settings"]["head_tracking_stability"], 40);
+        std::vector<std::string> aside;
+        for (const auto& entry : fs::directory_iterator(profiles_dir())) {
+            if (entry.path().filename().string().rfind("Race.json.corrupt-", 0) == 0)
+                aside.push_back(read(entry.path()));
+        }
+        EXPECT_EQ(aside, std::vector<std::string>{stored});
+
+        // The next save writes over its own file and keeps nothing more aside.
+        manager->save_profile_settings_config(local("Race"), sample_config());
+        manager->flush_all_pending_saves();
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator(profiles_dir()))
+            kept += entry.path().filename().string().rfind("Race.json.corrupt-", 0) == 0 ? 1 : 0;
+        EXPECT_EQ(kept, 1);
+    }
 }
 
 TEST_F(InGameCameraProfileManagerTest, UnreadableFileShowsDefaultsWarnsOncePerVersionAndIsKeptAsideBeforeTheSave)
