@@ -347,8 +347,13 @@ protected:
     void _write_staged_update(const StagedUpdate& staged_update);
 
     // State files.
-    std::optional<UpdateJson> _read_state_json(std::string_view file_name) const;
+    // `unreadable`, when given, says whether a file was there that the system could not read (a missing file or
+    // bad content is not that).
+    std::optional<UpdateJson> _read_state_json(std::string_view file_name, bool* unreadable = nullptr) const;
     void _write_state_json(std::string_view file_name, const UpdateJson& state);
+    // A write of what was changed from `_read_state_json`: skipped, with the persist warning, when that read could
+    // not read the file, which would otherwise lose the rest of its content.
+    void _write_changed_state_json(std::string_view file_name, const UpdateJson& state, bool read_unreadable);
     void _remove_state_file(std::string_view file_name);
 
     // Metadata lookups (worker threads).

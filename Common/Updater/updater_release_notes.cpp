@@ -229,7 +229,9 @@ void SoftwareUpdateController::mark_release_notes_viewed(const std::string& chan
 {
     if (!_state_dir || channel_id.empty() || build_id.empty())
         return;
-    const UpdateJson viewed = _read_state_json(updater::VIEWED_RELEASE_NOTES_FILE_NAME).value_or(UpdateJson::object());
+    bool unreadable = false;
+    const UpdateJson viewed =
+        _read_state_json(updater::VIEWED_RELEASE_NOTES_FILE_NAME, &unreadable).value_or(UpdateJson::object());
     UpdateJson documents = UpdateJson::array();
     if (const auto it = viewed.find("documents"); it != viewed.end() && it->is_array())
         for (const auto& element : *it)
@@ -240,7 +242,7 @@ void SoftwareUpdateController::mark_release_notes_viewed(const std::string& chan
         documents.erase(documents.begin());
     UpdateJson state = UpdateJson::object();
     state["documents"] = std::move(documents);
-    _write_state_json(updater::VIEWED_RELEASE_NOTES_FILE_NAME, state);
+    _write_changed_state_json(updater::VIEWED_RELEASE_NOTES_FILE_NAME, state, unreadable);
 
     const auto pending = _read_state_json(updater::PENDING_RELEASE_NOTES_FILE_NAME);
     if (pending && _member_text(*pending, "channel_id") == channel_id && _member_text(*pending, "build_id") == build_id)

@@ -93,9 +93,11 @@ bool SoftwareUpdateController::_automatic_check_is_due(const std::string& channe
 
 void SoftwareUpdateController::_record_successful_check(const std::string& channel_id)
 {
-    UpdateJson state = _read_state_json(updater::UPDATE_CHECK_STATE_FILE_NAME).value_or(UpdateJson::object());
+    bool unreadable = false;
+    UpdateJson state =
+        _read_state_json(updater::UPDATE_CHECK_STATE_FILE_NAME, &unreadable).value_or(UpdateJson::object());
     state[channel_id] = _wall_clock();
-    _write_state_json(updater::UPDATE_CHECK_STATE_FILE_NAME, state);
+    _write_changed_state_json(updater::UPDATE_CHECK_STATE_FILE_NAME, state, unreadable);
     Logger::logd("Recorded successful software update check timestamp: channel=", channel_id);
     if (_periodic_check_timer->isActive())
         _periodic_check_timer->start();

@@ -27,8 +27,10 @@ std::optional<std::filesystem::path> SoftwareUpdateController::_state_file(std::
     return *_state_dir / std::string(file_name);
 }
 
-std::optional<UpdateJson> SoftwareUpdateController::_read_state_json(std::string_view file_name) const
+std::optional<UpdateJson> SoftwareUpdateController::_read_state_json(std::string_view file_name, bool* unreadable) const
 {
+    if (unreadable != nullptr)
+        *unreadable = false;
     const auto path = _state_file(file_name);
     if (!path)
         return std::nullopt;
@@ -41,6 +43,8 @@ std::optional<UpdateJson> SoftwareUpdateController::_read_state_json(std::string
         // A file where one of its folders belongs leaves no room for it either; the write says why, once a check.
         if (error.code() == std::errc::no_such_file_or_directory || error.code() == std::errc::not_a_directory)
             return std::nullopt;
+        if (unreadable != nullptr)
+            *unreadable = true;
         Logger::logw("Unable to load software update state '" + std::string(file_name) + "':", error.what());
     } catch (const std::exception& error) {
         Logger::logw("Unable to load software update state '" + std::string(file_name) + "':", error.what());
@@ -59,6 +63,19 @@ void SoftwareUpdateController::_write_state_json(std::string_view file_name, con
     } catch (const std::exception& error) {
         Logger::logw("Unable to persist software update state '" + std::string(file_name) + "':", error.what());
     }
+}
+
+void SoftwareUpdateController::_write_changed_state_json(std::string_view file_name, const UpdateJson& state,
+                                                         bool read_unreadable)
+{
+    // A read that failed (a disk or a share that hiccups) gave none of the file's other entries: they stay on disk,
+    // and the next read that works has them all.
+    if (read_unreadable) {
+        Logger::logw("Unable to persist software update state '" + std::string(file_name) + "':",
+                     "its content could not be read, so it is left as it was");
+        return;
+    }
+    _write_state_json(file_name, state);
 }
 
 void SoftwareUpdateController::_remove_state_file(std::string_view file_name)

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/Hushlens/Backend/ReadFailsOnce.h"
 
 using namespace updater_test;
 using orvel_test::ScratchFolder;
@@ -218,6 +221,44 @@ TEST_F(StateFilesTest, CheckTimesAreWallClockFloatsPerChannel)
     EXPECT_FALSE(controller._automatic_check_is_due("stable"));
     EXPECT_TRUE(controller._automatic_check_is_due("nightly"));
     EXPECT_EQ(log.count("Recorded successful software update check timestamp: channel= stable"), 1) << log.text();
+}
+
+// Only the read before the change fails: what it could not give must still be in the file for the next read.
+TEST_F(StateFilesTest, AChangeAfterAFailedReadLeavesTheFileAsItWas)
+{
+    const std::string viewed = R"({"documents": [{"channel_id": "beta", "build_id": "7"}]})";
+    struct {
+        const char* name;
+        const char* file;
+        std::string stored;
+        std::function<void(TestController&)> change;
+        UpdateJson kept;   // of the stored content, still there after the same change once the read works
+        const char* kept_at;
+    } const cases[] = {
+        {"CheckTimes", "update-check-state.json", R"({"beta": 5.5, "stable": 7.5})",
+         [](TestController& c) { c._record_successful_check("stable"); }, 5.5, "/beta"},
+        {"ViewedReleaseNotes", "viewed-release-notes.json", viewed,
+         [](TestController& c) { c.mark_release_notes_viewed("stable", "53113"); },
+         UpdateJson::object({{"channel_id", "beta"}, {"build_id", "7"}}), "/documents/0"},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        const std::string warning = std::string("Unable to persist software update state '") + one.file + "':";
+        const int warned = log.count(warning);
+        const fs::path path = _scratch.write_file(std::string("updates/") + one.file, one.stored);
+        orvel_test::fail_next_read_of(path);
+        one.change(controller);
+        ASSERT_FALSE(orvel_test::next_read_still_to_fail()) << "the change never read the file";
+        EXPECT_EQ(ScratchFolder::read_file(path), one.stored);
+        EXPECT_EQ(log.count(warning), warned + 1) << log.text();
+
+        one.change(controller);
+        const auto state = controller._read_state_json(one.file);
+        ASSERT_TRUE(state) << ScratchFolder::read_file(path);
+        const UpdateJson::json_pointer kept_at(one.kept_at);
+        EXPECT_EQ(state->contains(kept_at) ? state->at(kept_at) : UpdateJson(), one.kept) << state->dump();
+        EXPECT_EQ(log.count(warning), warned + 1) << log.text();
+    }
 }
 
 struct DueCase {
