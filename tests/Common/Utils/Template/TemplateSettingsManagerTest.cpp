@@ -1,4 +1,7 @@
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -606,6 +610,50 @@ TEST_F(StoreTest, FifoAtThePathIsRefusedAtOnceAndLogged)
     EXPECT_EQ(_log.count(UNABLE_TO_LOAD), 1) << _log.text();
     EXPECT_EQ(_log.count("it is a FIFO, not a regular file"), 1) << _log.text();
     EXPECT_TRUE(fs::is_fifo(_scratch / "settings.json"));
+}
+
+// A file far larger than memory (a sparse one, a disk fault) fails its read with no memory left for it; the defaults
+// written next must not take the user's file with them. Run in a child whose address space is capped, so the
+// read fails there at once and not by exhausting the machine.
+TEST_F(StoreTest, AFileTooLargeToReadIsKeptAsideBeforeTheDefaultsAreWritten)
+{
+    constexpr off_t SIZE = off_t{100} << 30;
+    const fs::path file = _scratch / "settings.json";
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, SIZE), 0);
+    ::close(fd);
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            long pages = 0;
+            if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld", &pages) != 1)
+                    pages = 0;
+                std::fclose(statm);
+            }
+            const rlim_t in_use = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+            const rlim_t cap = in_use + (rlim_t{512} << 20);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_AS, &limit);
+            limit.rlim_cur = cap;
+            if (pages <= 0 || ::setrlimit(RLIMIT_AS, &limit) != 0)
+                std::_Exit(2);
+            auto store = _store();
+            store->add_example();
+            store->load();
+            store->save();
+            int kept = 0;
+            for (const auto& entry : fs::directory_iterator(_scratch.path())) {
+                std::error_code error;
+                if (entry.path().filename().string().starts_with("settings.json.corrupt-")
+                    && fs::file_size(entry.path(), error) == static_cast<std::uintmax_t>(SIZE))
+                    ++kept;
+            }
+            std::_Exit(kept == 1 && _file() == EXAMPLE_TEXT ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(StoreTest, UnregisteredAndWrongKindIdsAreListed)
