@@ -344,6 +344,14 @@ std::vector<std::string> TemplateSettingsManager::load()
         return {};
     }
 
+    // A file that is there but could not be read this once (a disk or a share that hiccups, a permission, no memory
+    // for its size) is the user's still: kept like unusable content, or the rewrite with the defaults would lose it.
+    // A FIFO, a socket, a device or a folder at the path is not a settings file and stays where it is.
+    const auto keep_a_regular_file = [this] {
+        std::error_code kind_error;
+        if (fs::is_regular_file(fs::status(_file_path, kind_error)))
+            _keep_aside_what_could_not_be_used("file");
+    };
     try {
         std::string problem;
         // Read before the first window: a FIFO there would hold the start for good.
@@ -365,19 +373,16 @@ std::vector<std::string> TemplateSettingsManager::load()
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
                      + error.what());
         _load_problem = error.code().message();
-        // A file that is there but could not be read this once (a disk or a share that hiccups, a permission) is
-        // the user's still: kept like unusable content, or the rewrite with the defaults would lose it. A FIFO, a
-        // socket, a device or a folder at the path is not a settings file and stays where it is.
-        std::error_code kind_error;
-        if (fs::is_regular_file(fs::status(_file_path, kind_error)))
-            _keep_aside_what_could_not_be_used("file");
+        keep_a_regular_file();
     } catch (const std::exception& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
                      + error.what());
         _load_problem = error.what();
+        keep_a_regular_file();
     } catch (...) {
         Logger::loge("TemplateSettingsManager::load : unable to load settings file with error -> unknown error");
         _load_problem = "unknown error";
+        keep_a_regular_file();
     }
     return {};
 }
