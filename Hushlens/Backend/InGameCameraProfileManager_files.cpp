@@ -462,6 +462,9 @@ void InGameCameraProfileManager::_move_aside_unparsable_target(const fs::path& t
                                  : "InGameCameraProfileManager: profile file that is not a JSON object kept as",
                      aside.string());
     } catch (const std::exception& error) {
+        // A file that could not be read may hold the user's settings: not written over when it cannot be kept.
+        if (read_failed)
+            throw;
         _log_filesystem_failure("_write_profile_to_disk", error);
     }
 }

@@ -441,6 +441,30 @@ TEST_F(InGameCameraProfileManagerTest, AFileWhoseReadFailsOnceIsKeptAsideBeforeT
     }
 }
 
+// The file whose read failed cannot be kept aside either: the save is refused, and the file stays as it was.
+TEST_F(InGameCameraProfileManagerTest, AFileWhoseReadFailedAndThatCannotBeKeptAsideIsNotWrittenOver)
+{
+    Value document = orvel_json::parse(RACE_FILE);
+    document["basic_settings"]["head_tracking_stability"] = 12;
+    document["extra"] = "mine";
+    const std::string stored = orvel_json::dump(document);
+    write(profiles_dir() / "Race.json", stored);
+    auto manager = make();
+    orvel_test::fail_next_read_of(profiles_dir() / "Race.json");
+    orvel_test::fail_next_rename_aside();
+    manager->save_profile_settings_config(local("Race"), sample_config());
+    manager->flush_all_pending_saves();
+    ASSERT_FALSE(orvel_test::next_read_still_to_fail()) << "the file was never read";
+    EXPECT_EQ(read(profiles_dir() / "Race.json"), stored);
+
+    // The next save reads the file well and writes the edit into it, keeping what it held.
+    manager->save_profile_settings_config(local("Race"), sample_config());
+    manager->flush_all_pending_saves();
+    const Value written = read_json(profiles_dir() / "Race.json");
+    EXPECT_EQ(written["basic_settings"]["head_tracking_stability"], 40);
+    EXPECT_EQ(written["extra"], "mine");
+}
+
 TEST_F(InGameCameraProfileManagerTest, UnreadableFileShowsDefaultsWarnsOncePerVersionAndIsKeptAsideBeforeTheSave)
 {
     write(profiles_dir() / "Race.json", "{");

@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 namespace {
 
 std::atomic<bool> g_read_fails { false };
+std::atomic<bool> g_rename_aside_fails { false };
 dev_t g_failing_device = 0;
 ino_t g_failing_inode = 0;
 
@@ -26,6 +29,15 @@ extern "C" ssize_t read(int fd, void* data, size_t size) noexcept
         return -1;
     }
     return ::syscall(SYS_read, fd, data, size);
+}
+
+extern "C" int renameat2(int from_dir, const char* from, int to_dir, const char* to, unsigned int flags) noexcept
+{
+    if ((flags & RENAME_NOREPLACE) != 0 && g_rename_aside_fails.exchange(false)) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_renameat2, from_dir, from, to_dir, to, flags));
 }
 
 namespace orvel_test {
@@ -44,6 +56,11 @@ void fail_next_read_of(const std::filesystem::path& path)
 bool next_read_still_to_fail()
 {
     return g_read_fails.exchange(false);
+}
+
+void fail_next_rename_aside()
+{
+    g_rename_aside_fails.store(true);
 }
 
 }   // namespace orvel_test
