@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Common/Utils/ClampedInt.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/Backend/backend_manager.h"
@@ -161,7 +162,7 @@ bool OrvelWebcamMainWindow::_updateExtensionsAPI()
     const GameCameraOutputMode mode = game_connections_settings_config.game_camera_output_mode();
     _backend_manager->set_tracking_result_server_game_camera_output_configuration(
         mode == GameCameraOutputMode::DEVICE_INTERFACE, mode == GameCameraOutputMode::OPENTRACK_UDP,
-        static_cast<int>(game_connections_settings_config.opentrack_udp_port()));
+        clamped_int(game_connections_settings_config.opentrack_udp_port()));
 
     if (tracker_enabled) {
         if (_backend_manager->start_tracking_result_server([this](int game_id) { return _get_freetrack_game_table(game_id); }))

@@ -1,5 +1,6 @@
 // The product's variant window: client auto-start marker, the client API server's configuration, clients'
 // tracking requests and analytics, over the real backend manager and its stand-ins.
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -455,6 +456,23 @@ INSTANTIATE_TEST_SUITE_P(Modes, OrvelWebcamMainWindowOutputTest,
         OutputModeCase{"DeviceInterface", GameCameraOutputMode::DEVICE_INTERFACE, true, false},
         OutputModeCase{"OpentrackUdp", GameCameraOutputMode::OPENTRACK_UDP, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A stored port beyond the int range (a file edited by hand) reaches the output as the nearer end, which sends
+// nowhere, never as its low bits: 2^32 + 4242 is not the port 4242.
+TEST_F(OrvelWebcamMainWindowTest, AStoredPortBeyondTheIntsIsTheNearerEndNotItsLowBits)
+{
+    store().setProperty(UserSettingsManager::GameConnectionsOutputMode,
+                        orvel_json::Value(static_cast<std::int64_t>(GameCameraOutputMode::OPENTRACK_UDP)));
+    for (const auto& [stored, sent] : {std::pair<std::int64_t, int>{(std::int64_t{1} << 32) + 4242, INT_MAX},
+                                       std::pair<std::int64_t, int>{-(std::int64_t{1} << 32) + 4242, INT_MIN}}) {
+        SCOPED_TRACE(stored);
+        store().setProperty(UserSettingsManager::GameConnectionsOpentrackUdpPort, orvel_json::Value(stored));
+        make_variant();
+        variant->_updateExtensionsAPI();
+        ASSERT_TRUE(server->outputs.has_value());
+        EXPECT_EQ(std::get<2>(*server->outputs), sent);
+    }
+}
 
 struct ListenCase {
     const char* name;
