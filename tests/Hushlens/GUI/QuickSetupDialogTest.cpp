@@ -310,11 +310,13 @@ TEST_P(QuickSetupCameraStepEnterTest, EnterInAFieldStartsNoPreview)
     field->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(field->hasFocus());
     QuickSetupDialogRecorder recorder(*dialog);
+    const PanelIndex step = dialog->quickSetupIndex()->panelIndex();
 
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
                                          std::pair{Qt::Key_Enter, Qt::KeypadModifier}})
         QTest::keyClick(field, key, modifiers);
     QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), step) << "Enter pressed no Next, Back or Skip either";
 
     // A finished edit of an IP field stops a preview ("preview none"): that is the field's own.
     for (const QString& line : recorder.lines)
