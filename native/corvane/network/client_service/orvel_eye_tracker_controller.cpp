@@ -158,6 +158,21 @@ try {
     // The logger could not write: the connection is closed all the same.
 }
 
+void _log_past_bound(std::size_t untold) noexcept
+try {
+    if (untold == 0)
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: dropping requests past the request bound (%lld bytes, %zu "
+                      "hops) unanswered", static_cast<long long>(OrvelEyeTrackerController::MAX_REQUEST_BYTES),
+                      OrvelEyeTrackerController::MAX_ROUTE_HOPS);
+    else
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: dropping requests past the request bound (%lld bytes, %zu "
+                      "hops) unanswered (%zu more runs since the last such line)",
+                      static_cast<long long>(OrvelEyeTrackerController::MAX_REQUEST_BYTES),
+                      OrvelEyeTrackerController::MAX_ROUTE_HOPS, untold);
+} catch (...) {
+    // The logger could not write: the request is dropped all the same.
+}
+
 // The accept guard's check: a connection to a kept listener from another account is closed.
 bool _admitted(int connection) noexcept
 {
@@ -306,28 +321,42 @@ bool _send_published_part(zmq::socket_t& socket, zmq::const_buffer part, zmq::se
     return _again_while_interrupted([&] { return socket.send(part, flags | zmq::send_flags::dontwait); }).has_value();
 }
 
+enum class RequestRead { Whole, Unframed, PastTheBound };
+
 // Reads the rest of a request whose first part, the ROUTER's routing id, is in `route`, as a REP socket would: the
-// route back runs to the empty delimiter, the body follows it. False for a message without a delimiter or a body,
-// which REP drops unanswered too; of a body in several parts the first is answered.
-bool _read_rest_of_request(zmq::socket_t& socket, std::vector<zmq::message_t>& route, zmq::message_t& body)
+// route back runs to the empty delimiter, the body follows it. Unframed for a message without a delimiter or a body,
+// which REP drops unanswered too; of a body in several parts the first is answered. The bound holds for the whole
+// message, not only for each part: past it, or past the hops a real route has, the rest is read and dropped, and
+// nothing of it is kept.
+RequestRead _read_rest_of_request(zmq::socket_t& socket, std::vector<zmq::message_t>& route, zmq::message_t& body)
 {
     bool more = socket.get(zmq::sockopt::rcvmore) != 0;
     bool delimited = false;
-    while (more && !delimited) {
+    bool past_bound = false;
+    std::size_t bytes = 0;
+    while (more && !delimited && !past_bound) {
         zmq::message_t part;
         _receive_later_part(socket, part);
         more = socket.get(zmq::sockopt::rcvmore) != 0;
         delimited = part.size() == 0;
+        bytes += part.size();
+        // The routing id is ours: the part read now is the peer's hop number route.size().
+        past_bound = bytes > std::size_t(OrvelEyeTrackerController::MAX_REQUEST_BYTES)
+                     || (!delimited && route.size() > OrvelEyeTrackerController::MAX_ROUTE_HOPS);
         route.push_back(std::move(part));
     }
-    const bool whole = delimited && more;
-    if (whole) {
+    const bool framed = delimited && more && !past_bound;
+    if (framed) {
         _receive_later_part(socket, body);
         more = socket.get(zmq::sockopt::rcvmore) != 0;
+        past_bound = bytes + body.size() > std::size_t(OrvelEyeTrackerController::MAX_REQUEST_BYTES);
     }
     for (zmq::message_t rest; more; more = socket.get(zmq::sockopt::rcvmore) != 0)
         _receive_later_part(socket, rest);
-    return whole;
+    if (framed && !past_bound)
+        return RequestRead::Whole;
+    route.clear();
+    return past_bound ? RequestRead::PastTheBound : RequestRead::Unframed;
 }
 
 }   // namespace
@@ -647,6 +676,7 @@ void OrvelEyeTrackerController::_serve_requests()
     ser::Request request;
     ser::Response response;
     std::vector<zmq::message_t> route;   // the request's route back, its connection first
+    RunLine past_bound_line;             // the runs of requests past the bound, dropped unanswered
     // Requests the transport took in before a stop are answered too: a client whose request is never answered
     // waits out its whole reply time-out before it looks for the next server.
     std::optional<std::chrono::steady_clock::time_point> drain_end;
@@ -668,8 +698,15 @@ void OrvelEyeTrackerController::_serve_requests()
                     break;
                 continue;
             }
-            if (!_read_rest_of_request(_reply_socket, route, frame))
+            const RequestRead read = _read_rest_of_request(_reply_socket, route, frame);
+            if (read == RequestRead::PastTheBound) {
+                if (const std::optional<std::size_t> untold = past_bound_line.note(RunLine::Clock::now()))
+                    _log_past_bound(*untold);
                 continue;
+            }
+            if (read != RequestRead::Whole)
+                continue;
+            past_bound_line.end();
         } catch (const zmq::error_t& error) {
             // A signal (a child's end) interrupts the wait now and then; nothing was taken, so nothing is lost.
             if (error.num() != EINTR)
@@ -702,6 +739,8 @@ void OrvelEyeTrackerController::_serve_requests()
         } catch (const zmq::error_t& error) {
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: reply failed: %s", error.what());
         }
+        // Not held while the socket waits for the next request.
+        route.clear();
     }
     _set_reply_socket_option(zmq::sockopt::linger, SHUTDOWN_LINGER_MS);
 }

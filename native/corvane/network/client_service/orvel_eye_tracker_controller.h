@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <deque>
 #include <filesystem>
@@ -62,10 +63,12 @@ public:
     OrvelEyeTrackerController(const OrvelEyeTrackerController&) = delete;
     OrvelEyeTrackerController& operator=(const OrvelEyeTrackerController&) = delete;
 
-    // What a peer's messages may hold: the longest request taken, the longest client name kept (the client
-    // library's own limit), and the clients whose names are kept (a reconnecting game's older connections go
-    // first, then the first named).
+    // What a peer's messages may hold: the longest request taken, route back and body together; the parts of its
+    // route back before the empty one (a game's request socket sends none, each forwarder in between adds one);
+    // the longest client name kept (the client library's own limit), and the clients whose names are kept (a
+    // reconnecting game's older connections go first, then the first named).
     static constexpr int64_t MAX_REQUEST_BYTES = 64 * 1024;
+    static constexpr std::size_t MAX_ROUTE_HOPS = 32;
     static constexpr std::size_t MAX_FRIENDLY_NAME_BYTES = 200;
     static constexpr std::size_t MAX_NAMED_CLIENTS = 256;
 

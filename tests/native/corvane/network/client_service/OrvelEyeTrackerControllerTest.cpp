@@ -538,12 +538,13 @@ TEST_F(OrvelEyeTrackerControllerTest, APeerFramingItsOwnRequestsIsAnsweredOnItsR
 }
 
 // Each part is within the request bound, but a route back of many parts is a message far beyond it: it is held and
-// sent back whole, so one peer's message takes the memory of all its parts twice. It goes unanswered instead, and
-// the controller keeps serving.
+// sent back whole, so one peer's message takes the memory of all its parts twice. It goes unanswered instead, a run
+// of such messages has one log line, and the controller keeps serving.
 struct LongRouteCase {
     const char* name;
-    int hops;
+    std::size_t hops;
     std::size_t hop_bytes;
+    friend void PrintTo(const LongRouteCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ControllerLongRouteTest : public OrvelEyeTrackerControllerTest,
@@ -553,26 +554,32 @@ class ControllerLongRouteTest : public OrvelEyeTrackerControllerTest,
 TEST_P(ControllerLongRouteTest, ARouteBackBeyondTheRequestBoundGoesUnanswered)
 {
     start_controller();
+    orvel_test::NetworkLogLines lines;
     const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
     zmq::context_t context;
     RawRequester dealer(context, request_endpoint, 2000, zmq::socket_type::dealer);
     corvane::serialization::Request request;
     request.set_type(corvane::serialization::RequestType_HEARTBEAT);
     request.mutable_client()->set_pid(43);
-    std::vector<std::string> parts(static_cast<std::size_t>(GetParam().hops), std::string(GetParam().hop_bytes, 'h'));
+    std::vector<std::string> parts(GetParam().hops, std::string(GetParam().hop_bytes, 'h'));
     parts.emplace_back();
     parts.push_back(request.SerializeAsString());
+    dealer.send_parts(parts);
     dealer.send_parts(parts);
     EXPECT_TRUE(dealer.reply_parts().empty());
 
     RawRequester requester(context, request_endpoint);
     requester.send(corvane::serialization::RequestType_HEARTBEAT, 7);
     EXPECT_EQ(requester.reply_pid(), 7);
+    EXPECT_EQ(lines.count("past the request bound"), 1u) << lines.take();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Routes, ControllerLongRouteTest,
-    ::testing::Values(LongRouteCase{"FewLargeHops", 64, 60000}, LongRouteCase{"ManySmallHops", 70000, 1}),
+    ::testing::Values(LongRouteCase{"FewLargeHops", 64, 60000}, LongRouteCase{"ManySmallHops", 70000, 1},
+                      LongRouteCase{"HopsPastTheBound", OrvelEyeTrackerController::MAX_ROUTE_HOPS + 1, 1},
+                      LongRouteCase{"RouteAndBodyPastTheBound", 2,
+                                    std::size_t(OrvelEyeTrackerController::MAX_REQUEST_BYTES) / 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A game that keeps reconnecting, each time on a new connection, does not push out the name of one that stays.
