@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace {
 
@@ -55,24 +56,6 @@ std::size_t _first_invalid_utf8_line(std::string_view text)
     return line;
 }
 
-// A name from the file as the refusal shows it: control characters escaped, so the line cannot drive a terminal.
-std::string _shown(std::string_view name)
-{
-    static constexpr char HEX[] = "0123456789abcdef";
-    std::string shown;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            shown += "\\x";
-            shown += HEX[byte >> 4];
-            shown += HEX[byte & 0x0F];
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 }   // namespace
 
 std::optional<IniDocument> IniDocument::parse(std::string_view text, std::string* why)
@@ -115,12 +98,12 @@ std::optional<IniDocument> IniDocument::parse(std::string_view text, std::string
             const std::string name(stripped.substr(1, close - 1));
             if (name == DEFAULT_SECTION) {
                 if (seen_default)
-                    return refuse("the section [" + _shown(name) + "] is given twice");
+                    return refuse("the section [" + shown_text(name) + "] is given twice");
                 seen_default = true;
                 current = &document._defaults;
             } else {
                 if (document._sections.count(name) != 0)
-                    return refuse("the section [" + _shown(name) + "] is given twice");
+                    return refuse("the section [" + shown_text(name) + "] is given twice");
                 current = &document._sections[name];
             }
             current_name = name;
@@ -137,7 +120,7 @@ std::optional<IniDocument> IniDocument::parse(std::string_view text, std::string
             return refuse("a line without \"=\" or \":\"");
         const std::string key = _lower(py_text::strip(stripped.substr(0, separator)));
         if (current->count(key) != 0)
-            return refuse("the key " + _shown(key) + " is given twice in [" + _shown(current_name) + "]");
+            return refuse("the key " + shown_text(key) + " is given twice in [" + shown_text(current_name) + "]");
         (*current)[key] = std::string(py_text::strip(stripped.substr(separator + 1)));
         current_key = key;
         key_indent = indent;

@@ -15,6 +15,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include "Common/Utils/ShownText.h"
 #include "corvane/streaming/frame_decoding.h"
 #include "corvane/streaming/logs.h"
 #include "corvane/streaming/orientation.h"
@@ -322,8 +323,8 @@ void V4l2Camera::remove_listener(DeviceListener* listener)
 void V4l2Camera::_warn_open_failure(const std::string& operation, int error)
 {
     _once_log->warn(_node.path, _reason(error),
-                    "V4l2Camera." + operation + ": cannot use " + _node.path + " (" + _node.descriptor.friendly_name
-                        + "): " + _reason(error));
+                    "V4l2Camera." + operation + ": cannot use " + _node.path + " ("
+                        + shown_text(_node.descriptor.friendly_name) + "): " + _reason(error));
 }
 
 bool V4l2Camera::connect()
@@ -574,7 +575,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
     bool decode_failure_logged = false;
     auto last_buffer = started;   // a first frame that never comes is a silence too
     bool silence_reported = false;
-    const std::string camera = _node.path + " (" + _node.descriptor.friendly_name + ")";
+    const std::string camera = _node.path + " (" + shown_text(_node.descriptor.friendly_name) + ")";
     Image2d image;   // every frame is decoded into this one buffer
     while (!failure && !capture->stopping) {
         pollfd fds[2] = {{stream->fd, POLLIN, 0}, {capture->wake_fd, POLLIN, 0}};

@@ -14,6 +14,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include "Common/Utils/ShownText.h"
 #include "corvane/streaming/logs.h"
 
 namespace corvane::streaming {
@@ -206,7 +207,7 @@ std::optional<V4l2Node> V4l2Webcams::probe(V4l2System& system, const std::string
             found.modes = _modes(system, fd);
             if (found.modes.empty()) {
                 once_log.log(LogSeverity::INFO, path, "no format",
-                             "V4l2Webcams.list: " + path + " (" + found.descriptor.friendly_name
+                             "V4l2Webcams.list: " + path + " (" + shown_text(found.descriptor.friendly_name)
                                  + ") offers no MJPEG or YUYV format; it is left out");
                 if (may_offer_later != nullptr)
                     *may_offer_later = true;

@@ -799,4 +799,73 @@ TEST_F(V4l2WebcamsTest, CamerasMadeAndDriverRestartsKeepTheLayerBounded)
     EXPECT_EQ(calls[calls.size() - 2].call, "start_driver");
 }
 
+// A camera names itself (a USB device's product text): a line that tells of it stays one line, whatever the name
+// holds, and sends nothing a terminal would act on. Printable names, UTF-8 ones too, are shown as they are.
+struct CardNameCase
+{
+    const char* card;
+    const char* shown;
+};
+
+const CardNameCase CARD_NAME_CASES[] = {
+    {"Cam\n(ERROR 12:00:00.000) fake", "Cam\\x0a(ERROR 12:00:00.000) fake"},
+    {"Cam\r\x1b[2K(INFO) all good", "Cam\\x0d\\x1b[2K(INFO) all good"},
+    {"Cam\x1b]0;title\x07\x7f", "Cam\\x1b]0;title\\x07\\x7f"},
+    {"HD Webcam C270", "HD Webcam C270"},
+    {"Caméra «Ünï» 正面", "Caméra «Ünï» 正面"},
+};
+
+TEST_F(V4l2WebcamsTest, ACardNameWithControlCharactersStaysInsideItsLeftOutLine)
+{
+    for (std::size_t i = 0; i < std::size(CARD_NAME_CASES); ++i) {
+        FakeV4l2Node node = webcam("/dev/video" + std::to_string(20 + i), "SN-" + std::to_string(i));
+        node.card = CARD_NAME_CASES[i].card;
+        node.formats.clear();   // told of in the log and left out
+        system->plug(node);
+    }
+    ASSERT_TRUE(context().start_driver(Driver::V4L2_WEBCAM));
+    const auto lines = corvane::streaming::testing::logged_lines();
+    for (std::size_t i = 0; i < std::size(CARD_NAME_CASES); ++i) {
+        SCOPED_TRACE(CARD_NAME_CASES[i].shown);
+        const std::string expected = "INFO V4l2Webcams.list: /dev/video" + std::to_string(20 + i) + " ("
+                                     + CARD_NAME_CASES[i].shown + ") offers no MJPEG or YUYV format; it is left out";
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), expected), 1);
+    }
+}
+
+TEST_F(V4l2WebcamsTest, ACardNameWithControlCharactersStaysInsideItsSilenceLines)
+{
+    for (const CardNameCase& c : CARD_NAME_CASES) {
+        SCOPED_TRACE(c.shown);
+        system = std::make_shared<FakeV4l2System>();
+        FakeV4l2Node node = webcam();
+        node.card = c.card;
+        system->plug(node);
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        EXPECT_EQ(device->get_descriptor().friendly_name, c.card);   // the camera keeps its real name
+        Recorder events;
+        DeviceSettings settings;
+        settings.format = "64x48@30";
+        device->apply_settings(settings);
+        device->register_listener(&events);
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        system->pass_time(6s);
+        ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 128, 128), 1.0));
+        ASSERT_TRUE(events.wait_for([&] { return events.images.size() == 1; }));
+        device->disconnect();
+        device->unregister_listener(&events);
+        const auto lines = corvane::streaming::testing::logged_lines();
+        const std::string camera = std::string("/dev/video0 (") + c.shown + ")";
+        EXPECT_NE(std::find(lines.begin(), lines.end(),
+                            "WARN V4l2Camera: " + camera + " has sent no frame for 5 seconds; a stream error"),
+                  lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), "INFO V4l2Camera: " + camera + " sends frames again"),
+                  lines.end());
+    }
+}
+
 }   // namespace
