@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Common/Utils/ShownText.h"
+
 namespace {
 
 constexpr const char* DESCRIPTION = "Run application";
@@ -52,8 +54,10 @@ AppCommandLine::Outcome _error(const std::string& program, const std::string& me
 
 }   // namespace
 
-AppCommandLine::Outcome AppCommandLine::parse(const std::string& program, const std::vector<std::string>& arguments)
+AppCommandLine::Outcome AppCommandLine::parse(const std::string& program_name,
+                                              const std::vector<std::string>& arguments)
 {
+    const std::string program = shown_text(program_name);   // the name it was started by, which a link chooses
     AppCommandLine parsed;
     std::vector<std::string> positionals;
     std::vector<std::string> unrecognized;
@@ -96,7 +100,8 @@ AppCommandLine::Outcome AppCommandLine::parse(const std::string& program, const 
         }
         if (equals != std::string::npos) {
             return _error(program, std::string("argument ") + (matches[0]->help ? "-h/--help" : "--minimized")
-                                       + ": ignored explicit argument '" + argument.substr(equals + 1) + "'");
+                                       + ": ignored explicit argument '" + shown_text(argument.substr(equals + 1))
+                                       + "'");
         }
         if (matches[0]->help)
             return Outcome{std::nullopt, 0, _help(program), {}};
@@ -110,7 +115,7 @@ AppCommandLine::Outcome AppCommandLine::parse(const std::string& program, const 
     if (!unrecognized.empty()) {
         std::string list;
         for (const std::string& item : unrecognized)
-            list += (list.empty() ? "" : " ") + item;
+            list += (list.empty() ? "" : " ") + shown_text(item);
         return _error(program, "unrecognized arguments: " + list);
     }
     return Outcome{parsed, 0, {}, {}};

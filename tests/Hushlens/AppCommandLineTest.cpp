@@ -63,3 +63,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppCommandLineCaseTest, ::testing::Values(
     CommandLineCase{"ValueForFlag", {"--minimized=yes"}, 2, false, "", "argument --minimized: ignored explicit argument 'yes'"},
     CommandLineCase{"BareDoubleDashPrefix", {"--", "a", "b"}, 2, false, "", "unrecognized arguments: b"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The name the program was started by is a link's to choose: the help and the refusal tell it back without
+// anything a terminal would act on.
+TEST(AppCommandLineTest, TheProgramNameIsToldBackWithItsControlCharactersEscaped)
+{
+    const std::string name = "Orvel\x1b]0;title\x07\nfake";
+    const std::string shown = "Orvel\\x1b]0;title\\x07\\x0afake";
+    const auto refused = AppCommandLine::parse(name, {"--bogus"});
+    EXPECT_EQ(refused.err, "usage: " + shown + " [-h] [--minimized] [activation_uri]\n" + shown
+                               + ": error: unrecognized arguments: --bogus\n");
+    const auto help = AppCommandLine::parse(name, {"-h"});
+    EXPECT_TRUE(help.out.starts_with("usage: " + shown + " [-h] [--minimized] [activation_uri]\n\nRun application\n"))
+        << help.out;
+    EXPECT_EQ(AppCommandLine::parse("Orvel été", {"-h"}).out.substr(0, 18), "usage: Orvel été");
+}

@@ -297,6 +297,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppRunArgumentsTest, ::testing::Values(
                   Terminal::Nothing}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A word the user typed (or a script passed on) is told back in the refusal: it stays inside that one line of the
+// log and the terminal, whatever it holds. Printable words, UTF-8 ones too, are told as typed.
+struct TypedWordCase {
+    const char* name;
+    const char* word;
+    const char* shown;
+};
+
+class AppRunTypedWordTest : public AppStartTest, public ::testing::WithParamInterface<TypedWordCase> {};
+
+TEST_P(AppRunTypedWordTest, ARefusedWordStaysInsideItsLine)
+{
+    write_config();
+    const std::string word = GetParam().word;
+    const std::string shown = GetParam().shown;
+    const struct {
+        std::vector<std::string> arguments;
+        std::string line;
+    } refusals[] = {
+        {{"first", word}, "orvel_startup_harness: error: unrecognized arguments: " + shown + "\n"},
+        {{"--" + word}, "orvel_startup_harness: error: unrecognized arguments: --" + shown + "\n"},
+        {{"--minimized=" + word},
+         "orvel_startup_harness: error: argument --minimized: ignored explicit argument '" + shown + "'\n"},
+    };
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.line);
+        const auto result = start(refusal.arguments);
+        EXPECT_EQ(result.exit_code, 2);
+        EXPECT_NE(result.err.find("\n" + refusal.line), std::string::npos) << result.err;
+        EXPECT_NE(log().find("\n" + refusal.line), std::string::npos) << log();
+        if (shown != word) {
+            EXPECT_EQ(result.err.find(word), std::string::npos) << result.err;
+            EXPECT_EQ(log().find(word), std::string::npos) << log();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, AppRunTypedWordTest, ::testing::Values(
+    TypedWordCase{"NewlineAndAFakeLine", "x\n(ERROR 12:00:00.000) fake", "x\\x0a(ERROR 12:00:00.000) fake"},
+    TypedWordCase{"ReturnAndErase", "x\r\x1b[2K(INFO) all good", "x\\x0d\\x1b[2K(INFO) all good"},
+    TypedWordCase{"TerminalTitle", "x\x1b]0;title\x07\x7f", "x\\x1b]0;title\\x07\\x7f"},
+    TypedWordCase{"Plain", "plain-word", "plain-word"},
+    TypedWordCase{"NonAscii", "été-ünï-正面", "été-ünï-正面"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppStartTest, ActivationUriReachesTheWindowOnceBeforeTheLoop)
 {
     write_config();
