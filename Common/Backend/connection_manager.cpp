@@ -7,6 +7,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 #include "Corvane/Core/engine_utils/oculith_tracker.h"
 
 namespace {
@@ -340,7 +341,8 @@ void ConnectionManager::on_devices_list_updated(const std::vector<DeviceDescript
         std::vector<DeviceInfo> infos;
         const int initial = _initial_listing_driver;
         for (const auto& descriptor : devices_list) {
-            Logger::logd("ConnectionManager.on_devices_list_updated: Iterating over device: " + descriptor.friendly_name);
+            Logger::logd("ConnectionManager.on_devices_list_updated: Iterating over device: "
+                         + shown_text(descriptor.friendly_name));
             if (initial >= 0 && static_cast<int>(descriptor.driver) == initial)
                 _initial_listing_driver_devices_received = true;
             infos.emplace_back(descriptor, _formats_or_none(descriptor.guid, [&] {
@@ -538,13 +540,14 @@ bool ConnectionManager::_set_working_devices_nolock(const Held& held, const std:
             }
             if (!device) {
                 Logger::logd("ConnectionManager: Failed to create working device:", guid,
-                             device_info.descriptor().friendly_name);
+                             shown_text(device_info.descriptor().friendly_name));
                 all_working_devices_successfully_created = false;
                 continue;
             }
             device->set_transform_from_tcs_to_wcs(_transform_from_texture_camera_cs_to_wcs);
             _register_with(device);
-            Logger::logd("ConnectionManager: Appending working device:", guid, device_info.descriptor().friendly_name);
+            Logger::logd("ConnectionManager: Appending working device:", guid,
+                         shown_text(device_info.descriptor().friendly_name));
             _working_devices.emplace_back(device_info, device, device_settings);
         } else {
             const ActiveDevice kept(previous->info(), previous->device(), device_settings);
@@ -610,11 +613,13 @@ bool ConnectionManager::_start_working_devices_nolock(const Held&)
                                                              IOS_DEVICE_DEFAULT_RESULTS_LISTENER_PORT,
                                                              IOS_DEVICE_DEFAULT_CALIBRATION_PORT);
         if (!device->connect()) {
-            Logger::logd("ConnectionManager: Failed to connect to working device", device->get_descriptor().friendly_name);
+            Logger::logd("ConnectionManager: Failed to connect to working device",
+                         shown_text(device->get_descriptor().friendly_name));
             return false;
         }
         if (!device->start()) {
-            Logger::logd("ConnectionManager: Failed start working device", device->get_descriptor().friendly_name);
+            Logger::logd("ConnectionManager: Failed start working device",
+                         shown_text(device->get_descriptor().friendly_name));
             device->disconnect();
             return false;
         }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <corvane/network/network_tracker.h>
 #include <corvane/streaming/device_impl.h>
@@ -773,6 +774,53 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailingDeviceTest, ::testing::Values(
     FailingDeviceCase{"Create", "{\"guid\": \"A\", \"create\": \"none\"}", false, false, "Failed to create working device: A A"},
     FailingDeviceCase{"Connect", "{\"guid\": \"A\", \"connect\": \"fail\"}", true, false, "Failed to connect to working device A"},
     FailingDeviceCase{"Start", "{\"guid\": \"A\", \"start\": \"fail\"}", true, false, "Failed start working device A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A camera names itself: the debug lines that tell of it stay one line each, whatever the name holds, and the
+// listing still carries the real name. Printable names, UTF-8 ones too, are shown as they are.
+struct DeviceNameCase { const char* name; const char* device_name; const char* shown; };
+class DeviceNameLineTest : public ConnectionManagerTest, public ::testing::WithParamInterface<DeviceNameCase> {};
+
+TEST_P(DeviceNameLineTest, StaysInsideEachLine)
+{
+    const std::string name = GetParam().device_name;
+    const std::string shown = GetParam().shown;
+    for (const char* step : {"create", "connect", "start"}) {
+        SCOPED_TRACE(step);
+        _manager.reset();
+        _cameras.reset();
+        _context.reset();
+        _log.clear();
+        nlohmann::json device = {{"guid", "A"}, {"friendly_name", name}};
+        device[step] = std::string(step) == "create" ? "none" : "fail";
+        auto& m = manager(nlohmann::json({{"frames", "manual"}, {"devices", {device}}}).dump());
+        m.activate_drivers({Driver::V4L2_WEBCAM});
+        if (m.set_working_devices({config_for("A")}, AffineTransform3D()))
+            EXPECT_FALSE(m.start_working_devices());
+        const std::string failed = std::string(step) == "create" ? "Failed to create working device: A " + shown
+                                   : std::string(step) == "connect" ? "Failed to connect to working device " + shown
+                                                                    : "Failed start working device " + shown;
+        const auto lines = _log.lines();
+        const auto has = [&](const std::string& line) {
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        };
+        EXPECT_TRUE(has("DEBUG ConnectionManager.on_devices_list_updated: Iterating over device: " + shown));
+        EXPECT_TRUE(has("DEBUG ConnectionManager: " + failed)) << failed;
+        if (std::string(step) != "create")
+            EXPECT_TRUE(has("DEBUG ConnectionManager: Appending working device: A " + shown));
+        std::lock_guard held(_owner.lock);
+        ASSERT_FALSE(_owner.lists.empty());
+        ASSERT_EQ(_owner.lists.back().size(), 1u);
+        EXPECT_EQ(_owner.lists.back()[0].descriptor().friendly_name, name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DeviceNameLineTest, ::testing::Values(
+    DeviceNameCase{"NewlineAndAFakeLine", "Cam\n(ERROR 12:00:00.000) fake", "Cam\\x0a(ERROR 12:00:00.000) fake"},
+    DeviceNameCase{"ReturnAndErase", "Cam\r\x1b[2K(INFO) all good", "Cam\\x0d\\x1b[2K(INFO) all good"},
+    DeviceNameCase{"TerminalTitle", "Cam\x1b]0;title\x07\x7f", "Cam\\x1b]0;title\\x07\\x7f"},
+    DeviceNameCase{"Plain", "HD Webcam C270", "HD Webcam C270"},
+    DeviceNameCase{"NonAscii", "Caméra «Ünï» 正面", "Caméra «Ünï» 正面"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectionManagerTest, UnavailableDeviceClearsTheWorkingDevices)
