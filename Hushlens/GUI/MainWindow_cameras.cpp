@@ -6,6 +6,7 @@
 
 #include "Common/Backend/camera_utils.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 #include "Corvane/Core/engine_utils/oculith_kz_stream.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
@@ -65,8 +66,8 @@ DevicesInfo _devices_without_other_driver_twins(const DevicesInfo& devices_info,
                          && _lower(candidate.descriptor().friendly_name) == name;
               });
         if (has_preferred_twin)
-            Logger::logd("MainWindow._onDevicesUpdated: - Ignoring", without_non_ascii(descriptor.friendly_name),
-                _driver_text(other));
+            Logger::logd("MainWindow._onDevicesUpdated: - Ignoring",
+                shown_text(without_non_ascii(descriptor.friendly_name)), _driver_text(other));
         else
             kept.push_back(device);
     }

@@ -20,6 +20,7 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/Backend/UserSettingsManager.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/MainWindow_store.h"
@@ -87,12 +88,12 @@ void MainWindow::_updateSelectedCameraAndScreenInBackendManager()
         camera_settings.main_screen_uid(), _whole_degrees(camera_settings.camera_tilt()),
         camera_settings.camera_position());
     if (selected) {
-        Logger::logi("The user selected devices have been set: camera ", device.friendly_name(), "; camera_uid ",
-            device.unique_id(), "; screen_uid: ", camera_settings.main_screen_uid());
+        Logger::logi("The user selected devices have been set: camera ", shown_text(device.friendly_name()),
+            "; camera_uid ", device.unique_id(), "; screen_uid: ", camera_settings.main_screen_uid());
     } else {
         Logger::logd("MainWindow._updateSelectedCameraAndScreenInBackendManager: user selected devices could not be set:",
-            " camera:", device.friendly_name(), "; camera_uid:", device.unique_id(), "; screen_uid:",
-            camera_settings.main_screen_uid());
+            " camera:", shown_text(device.friendly_name()), "; camera_uid:", device.unique_id(),
+            "; screen_uid:", camera_settings.main_screen_uid());
     }
     _updateConfigurationRequiredInfo();
 }

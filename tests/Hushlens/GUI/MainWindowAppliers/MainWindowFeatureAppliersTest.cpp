@@ -383,6 +383,38 @@ TEST_F(FeatureAppliersTest, AnAcceptedChoiceIsAnInformationLineThenTheNoticeIsRe
     EXPECT_GE(fakes->log.count("tm.calibration_file_exists"), 1u);
 }
 
+// The stored name was a camera's own: the line that tells of the choice stays one line, whatever the name holds.
+struct ChosenCameraNameCase {
+    const char* name;
+    const char* stored;
+    const char* shown;
+};
+
+class ChosenCameraNameTest : public FeatureAppliersTest, public ::testing::WithParamInterface<ChosenCameraNameCase>
+{
+};
+
+TEST_P(ChosenCameraNameTest, StaysInsideTheInformationLine)
+{
+    store_value(UserSettingsManager::CameraName, GetParam().stored);
+    Logger::ENABLE_DEBUG_LOG = false;
+    window->_updateSelectedCameraAndScreenInBackendManager();
+    Logger::ENABLE_DEBUG_LOG = true;
+    EXPECT_EQ(lines_since_mark("user selected devices"),
+        Strings { std::string("The user selected devices have been set: camera  ") + GetParam().shown
+            + " ; camera_uid  " + SYNTHETIC_WEBCAM_GUID + " ; screen_uid:  " + primary_screen_uid() });
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ChosenCameraNameTest,
+    ::testing::Values(
+        ChosenCameraNameCase { "NewlineAndAFakeLine", "Cam\n(ERROR 12:00:00.000) fake", "Cam\\x0a(ERROR 12:00:00.000) fake" },
+        ChosenCameraNameCase { "ReturnAndErase", "Cam\r\x1b[2K(INFO) all good", "Cam\\x0d\\x1b[2K(INFO) all good" },
+        ChosenCameraNameCase { "TerminalTitle", "Cam\x1b]0;title\x07\x7f", "Cam\\x1b]0;title\\x07\\x7f" },
+        ChosenCameraNameCase { "Plain", "HD Webcam C270", "HD Webcam C270" },
+        // The chosen camera's name keeps only its ASCII characters, as the pickers show it.
+        ChosenCameraNameCase { "NonAscii", "Caméra «Ünï» 正面", "Camra n " }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FeatureAppliersTest, ARefusedChoiceIsADebugLineAndTheNoticeStillComes)
 {
     fakes->screen_manager->set_parameters_result = false;
