@@ -11,6 +11,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -282,10 +283,11 @@ void _delete_manifest(const WinePrefixCandidate& prefix, const ManifestTransacti
     _delete_legacy_prefix_manifest(prefix.pfx_path);
 }
 
+// Both labels go only into log lines; the name, the appid and the path come from files a store or the user wrote.
 std::string _prefix_debug_label(const WinePrefixCandidate& prefix)
 {
-    return "display_name=" + prefix.display_name + ", appid=" + _text_or_empty(prefix.appid)
-        + ", source=" + prefix.source + ", path=" + prefix.pfx_path.string();
+    return shown_text("display_name=" + prefix.display_name + ", appid=" + _text_or_empty(prefix.appid)
+                      + ", source=" + prefix.source + ", path=" + prefix.pfx_path.string());
 }
 
 std::string _prefix_log_label(const WinePrefixCandidate& prefix)
@@ -295,7 +297,7 @@ std::string _prefix_log_label(const WinePrefixCandidate& prefix)
         label += prefix.display_name + ", ";
     if (prefix.appid && !prefix.appid->empty())
         label += "Steam appid " + *prefix.appid + ", ";
-    return label + "source=" + prefix.source + ", path=" + prefix.pfx_path.string();
+    return shown_text(label + "source=" + prefix.source + ", path=" + prefix.pfx_path.string());
 }
 
 }   // namespace wine_and_proton_manager

@@ -322,6 +322,33 @@ TEST_F(WineAndProtonManagerManifestTest, Labels)
     EXPECT_EQ(wpm::_prefix_log_label(*plain), "source=custom, path=/home/user/games/pfx");
 }
 
+// A game's name comes from its store's files and a prefix's path from the disk: the lines that tell of a prefix
+// stay one line each, whatever they hold. Printable names, UTF-8 ones too, are shown as they are.
+TEST_F(WineAndProtonManagerManifestTest, LabelsShowControlCharactersEscaped)
+{
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"Game\n(ERROR 12:00:00.000) fake", "Game\\x0a(ERROR 12:00:00.000) fake"},
+        {"Game\r\x1b[2K(INFO) all good", "Game\\x0d\\x1b[2K(INFO) all good"},
+        {"Game\x1b]0;title\x07\x7f", "Game\\x1b]0;title\\x07\\x7f"},
+        {"My Game", "My Game"},
+        {"Jeu «Été» 正面", "Jeu «Été» 正面"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const auto prefix
+            = wpm::make_candidate("steam-proton", std::string("/l/") + c.name + "/pfx", c.name, std::string("1") + c.name);
+        const std::string shown = c.shown;
+        EXPECT_EQ(wpm::_prefix_log_label(*prefix),
+                  shown + ", Steam appid 1" + shown + ", source=steam-proton, path=/l/" + shown + "/pfx");
+        EXPECT_EQ(wpm::_prefix_debug_label(*prefix), "display_name=" + shown + ", appid=1" + shown
+                                                         + ", source=steam-proton, path=/l/" + shown + "/pfx");
+        EXPECT_EQ(prefix->display_name, c.name);   // the candidate keeps the real name
+    }
+}
+
 TEST_F(WineAndProtonManagerManifestTest, WritesFromTwoThreadsLoseNoRecord)
 {
     constexpr int WRITES = 40;
