@@ -324,6 +324,35 @@ TEST_F(LinuxStageTest, FailedStagedFileWriteStillFinishes)
     EXPECT_FALSE(fs::exists(state_dir() / "staged-update.json"));
 }
 
+// The tool may hand back a file it made afresh, with its own mode: the AppImage it becomes must still start.
+TEST_F(LinuxStageTest, TheReplacedAppImageKeepsItsMode)
+{
+    fs::permissions(appimage, fs::perms(0755));
+    const mode_t mask = ::umask(022);
+    const std::string staged = failure();   // "write": a new file moved over the copy
+    ::umask(mask);
+    ASSERT_EQ(staged, "staged");
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
+    EXPECT_EQ(fs::status(appimage).permissions() & fs::perms::mask, fs::perms(0755));
+}
+
+// The record a full disk could not take: the AppImage is the new build all the same, and the installation the page
+// offers once the stage has finished has to start it, not call the update gone.
+TEST_F(LinuxStageTest, AnUnwrittenRecordStillInstallsTheStagedBuild)
+{
+    feed.put_signed("/orvel/channels.json", channels_document(entry));
+    fs::create_directories(state_dir() / "staged-update.json.tmp" / "blocker");
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
+    ASSERT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
+    ASSERT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
+    controller.install_staged_update(false);
+    ASSERT_TRUE(wait_until([&] {
+        return !recorder.applies.empty() && recorder.applies.back().phase() != SoftwareUpdateOperationPhase::STARTED;
+    }));
+    EXPECT_EQ(recorder.applies.back().phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.applies.back().error();
+}
+
 // The copy the tool works on can fail part-way (a disk too full to hold a second AppImage, a folder at the copy's
 // name): the stage fails before the tool runs, and leaves no part of the copy to hold the disk.
 struct KeptCopyFailureCase {
