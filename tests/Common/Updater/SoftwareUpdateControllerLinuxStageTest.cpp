@@ -350,7 +350,8 @@ TEST_F(LinuxStageTest, AnUnwrittenRecordStillInstallsTheStagedBuild)
     ASSERT_TRUE(wait_until([&] {
         return !recorder.applies.empty() && recorder.applies.back().phase() != SoftwareUpdateOperationPhase::STARTED;
     }));
-    EXPECT_EQ(recorder.applies.back().phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.applies.back().error();
+    EXPECT_EQ(recorder.applies.back().phase(), SoftwareUpdateOperationPhase::FINISHED)
+        << recorder.applies.back().error();
 }
 
 // The copy the tool works on can fail part-way (a disk too full to hold a second AppImage, a folder at the copy's
