@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Common/Utils/AsciiCase.h"
@@ -72,16 +73,33 @@ void _make_staging_copy(const std::filesystem::path& appimage, const std::filesy
     }
 }
 
-void _sync_file(const std::filesystem::path& path)
+// The tool may hand back a file it made afresh, with its own mode: the AppImage it becomes has to start as the old
+// one did.
+void _sync_file(const std::filesystem::path& path, mode_t mode)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    const char* failed = nullptr;
+    if (fd < 0)
+        failed = "cannot open the updated AppImage";
+    else if (::fchmod(fd, mode) != 0)
+        failed = "cannot set the updated AppImage's mode";
+    else if (::fsync(fd) != 0)
+        failed = "cannot sync the updated AppImage";
     const int saved_errno = errno;
     if (fd >= 0)
         ::close(fd);
-    if (!synced)
-        throw std::filesystem::filesystem_error("cannot sync the updated AppImage", path,
-                                                std::error_code(saved_errno, std::generic_category()));
+    if (failed != nullptr)
+        throw std::filesystem::filesystem_error(failed, path, std::error_code(saved_errno, std::generic_category()));
+}
+
+// Only the read, write and run bits: a set-id bit is not handed on to a downloaded build.
+mode_t _permission_bits(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        throw std::filesystem::filesystem_error("cannot examine the AppImage", path,
+                                                std::error_code(errno, std::generic_category()));
+    return info.st_mode & 0777;
 }
 
 // Removes the copy on every way out but the rename that installs it.
@@ -157,6 +175,8 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
     const std::filesystem::path appimage(appimage_text);
     // A missing AppImage fails before anything is copied.
     const auto appimage_identity = updater::_file_identity(appimage);
+    // Taken after the identity: a file put there in between fails the identity check before the rename.
+    const mode_t appimage_mode = _permission_bits(appimage);
 
     // The tool is trusted with the file the next launch runs: it has to produce exactly the signed build.
     const auto expected_digest = _signed_digest(platform_entry);
@@ -185,7 +205,7 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(staging.path()))
         || updater::_file_sha256_hex(staging.path()) != *expected_digest)
         throw std::runtime_error("Updated AppImage does not match the signed update metadata.");
-    _sync_file(staging.path());
+    _sync_file(staging.path(), appimage_mode);
     // The user may have put another build there, or moved it, during the download: theirs is kept.
     std::error_code gone;
     if (!std::filesystem::exists(std::filesystem::symlink_status(appimage, gone))
