@@ -345,12 +345,15 @@ protected:
     std::string _fetch_release_notes(const std::string& release_notes_url);
     void _mark_release_notes_pending(const UpdateCheckResult& check_result);
     void _write_staged_update(const StagedUpdate& staged_update);
+    // Drops the record staged_update() gives: this run's unwritten one, or else the file.
+    void _forget_staged_update();
 
     // State files.
     // `unreadable`, when given, says whether a file was there that the system could not read (a missing file or
     // bad content is not that).
     std::optional<UpdateJson> _read_state_json(std::string_view file_name, bool* unreadable = nullptr) const;
-    void _write_state_json(std::string_view file_name, const UpdateJson& state);
+    // False when the file could not be written (no state folder, a storage error); the warning is logged.
+    bool _write_state_json(std::string_view file_name, const UpdateJson& state);
     // A write of what was changed from `_read_state_json`: skipped, with the persist warning, when that read could
     // not read the file, which would otherwise lose the rest of its content.
     void _write_changed_state_json(std::string_view file_name, const UpdateJson& state, bool read_unreadable);
@@ -428,6 +431,9 @@ private:
     bool _update_check_in_progress = false;
     std::string _update_check_channel_id;   // the running or last check's
     bool _update_stage_in_progress = false;
+    // The last stage's record where its file could not be written: the stage has replaced what it staged all the
+    // same (an AppImage in place), so this run still installs it. GUI thread.
+    std::optional<UpdateJson> _unwritten_staged_update;
     bool _update_apply_in_progress = false;
     QPointer<updater::FunctionWorker> _apply_worker;   // the installation's, while it runs
     std::optional<std::string> _pending_stage_channel_id;

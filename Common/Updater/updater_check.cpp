@@ -155,7 +155,7 @@ void SoftwareUpdateController::_discard_staged_update_if_it_does_not_match(const
     Logger::logi("Discarding prepared software update that no longer matches the update feed: staged_build=",
                  staged->build_id(), " available_build=", result.available_build_id(), " update_available=",
                  result.update_available());
-    _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
+    _forget_staged_update();
 }
 
 void SoftwareUpdateController::_on_update_check_failed(const std::string& channel_id, const std::string& message,

@@ -70,12 +70,13 @@ StagedUpdateReading _staged_update_from_state(const UpdateJson& file, std::strin
 
 std::optional<StagedUpdate> SoftwareUpdateController::staged_update(const std::optional<std::string>& channel_id)
 {
-    const auto state = _read_state_json(updater::STAGED_UPDATE_FILE_NAME);
+    const auto state =
+        _unwritten_staged_update ? _unwritten_staged_update : _read_state_json(updater::STAGED_UPDATE_FILE_NAME);
     if (!state)
         return std::nullopt;
     auto reading = updater::_staged_update_from_state(*state, _running_build_id);
     if (reading.discard)
-        _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
+        _forget_staged_update();
     if (!reading.record)
         return std::nullopt;
     const StagedUpdate& record = *reading.record;

@@ -188,5 +188,16 @@ void SoftwareUpdateController::_write_staged_update(const StagedUpdate& staged_u
     state["installer_arguments"] = staged_update.installer_arguments();
     if (!staged_update.artifact_identity().is_null())
         state["artifact_identity"] = staged_update.artifact_identity();
-    _write_state_json(updater::STAGED_UPDATE_FILE_NAME, state);
+    if (_write_state_json(updater::STAGED_UPDATE_FILE_NAME, state))
+        _unwritten_staged_update.reset();
+    else
+        _unwritten_staged_update = std::move(state);   // the file, if any, holds an earlier stage's record
+}
+
+void SoftwareUpdateController::_forget_staged_update()
+{
+    if (_unwritten_staged_update)
+        _unwritten_staged_update.reset();
+    else
+        _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
 }

@@ -52,17 +52,19 @@ std::optional<UpdateJson> SoftwareUpdateController::_read_state_json(std::string
     return std::nullopt;
 }
 
-void SoftwareUpdateController::_write_state_json(std::string_view file_name, const UpdateJson& state)
+bool SoftwareUpdateController::_write_state_json(std::string_view file_name, const UpdateJson& state)
 {
     const auto path = _state_file(file_name);
     if (!path)
-        return;
+        return false;
     try {
         std::filesystem::create_directories(*_state_dir);
         atomic_write_file(*path, updater::_state_json_text(state));
+        return true;
     } catch (const std::exception& error) {
         Logger::logw("Unable to persist software update state '" + std::string(file_name) + "':", error.what());
     }
+    return false;
 }
 
 void SoftwareUpdateController::_write_changed_state_json(std::string_view file_name, const UpdateJson& state,

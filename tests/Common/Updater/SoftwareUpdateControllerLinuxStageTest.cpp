@@ -75,6 +75,24 @@ protected:
         return "staged";
     }
 
+    // The signed build staged while its record cannot be written, as on a full disk.
+    void stage_without_the_record()
+    {
+        feed.put_signed("/orvel/channels.json", channels_document(entry));
+        fs::create_directories(state_dir() / "staged-update.json.tmp" / "blocker");
+        controller.stage_update("stable");
+        ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
+        ASSERT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
+    }
+    // The installation's last status, relaunch left out.
+    UpdateApplyStatus install()
+    {
+        controller.install_staged_update(false);
+        if (!wait_until([&] { return !recorder.applies.empty() && finished(recorder.applies.back().phase()); }))
+            return UpdateApplyStatus(SoftwareUpdateOperationPhase::STARTED, std::nullopt, "the installation never ended");
+        return recorder.applies.back();
+    }
+
     fs::path appimage;
     UpdateJson entry;
     TestController controller{config(), nullptr, state_dir()};
@@ -340,18 +358,40 @@ TEST_F(LinuxStageTest, TheReplacedAppImageKeepsItsMode)
 // offers once the stage has finished has to start it, not call the update gone.
 TEST_F(LinuxStageTest, AnUnwrittenRecordStillInstallsTheStagedBuild)
 {
-    feed.put_signed("/orvel/channels.json", channels_document(entry));
-    fs::create_directories(state_dir() / "staged-update.json.tmp" / "blocker");
-    controller.stage_update("stable");
-    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
-    ASSERT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
+    ASSERT_NO_FATAL_FAILURE(stage_without_the_record());
     ASSERT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
-    controller.install_staged_update(false);
-    ASSERT_TRUE(wait_until([&] {
-        return !recorder.applies.empty() && recorder.applies.back().phase() != SoftwareUpdateOperationPhase::STARTED;
-    }));
-    EXPECT_EQ(recorder.applies.back().phase(), SoftwareUpdateOperationPhase::FINISHED)
-        << recorder.applies.back().error();
+    const UpdateApplyStatus installed = install();
+    EXPECT_EQ(installed.phase(), SoftwareUpdateOperationPhase::FINISHED) << installed.error();
+}
+
+// An earlier record the write could not replace (another copy's, sharing the folder) is not this stage's: the build
+// just staged is what installs, and the file keeps what it held.
+TEST_F(LinuxStageTest, AnUnwrittenRecordStandsOverTheEarlierFile)
+{
+    fs::create_directories(state_dir());
+    const std::string earlier = R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux", )"
+                                R"("artifact_path": "/elsewhere/Orvel.AppImage", "artifact_identity": [1, 2, 3, 4]})";
+    _scratch.write_file("updates/staged-update.json", earlier);
+    ASSERT_NO_FATAL_FAILURE(stage_without_the_record());
+    EXPECT_EQ(controller.staged_update("stable"), recorder.stages[1].staged_update());
+    const UpdateApplyStatus installed = install();
+    EXPECT_EQ(installed.phase(), SoftwareUpdateOperationPhase::FINISHED) << installed.error();
+    EXPECT_EQ(ScratchFolder::read_file(state_dir() / "staged-update.json"), earlier);
+}
+
+// Kept in memory only, the record still goes when a check no longer offers its build, and does not come back.
+TEST_F(LinuxStageTest, AnUnwrittenRecordGoesWhenTheFeedMovesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(stage_without_the_record());
+    ASSERT_EQ(controller.staged_update("stable"), recorder.stages[1].staged_update());
+    feed.put_signed("/orvel/channels.json", channels_document(linux_entry("53112")));
+    controller.check_now("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == 2; }));
+    ASSERT_EQ(recorder.checks[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.checks[1].error();
+    EXPECT_EQ(log.count("Discarding prepared software update that no longer matches the update feed"), 1)
+        << log.text();
+    EXPECT_EQ(controller.staged_update(), std::nullopt);
+    EXPECT_EQ(install().error(), "The prepared update is no longer available.");
 }
 
 // The copy the tool works on can fail part-way (a disk too full to hold a second AppImage, a folder at the copy's
