@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QLayoutItem>
 
+#include "Common/GUI/FocusInView.h"
+
 ContentSizedScrollArea::ContentSizedScrollArea(QWidget* content, QWidget* parent)
     : QScrollArea(parent)
 {
@@ -10,6 +12,7 @@ ContentSizedScrollArea::ContentSizedScrollArea(QWidget* content, QWidget* parent
     setFocusPolicy(Qt::NoFocus);
     setWidgetResizable(true);
     setWidget(content);
+    keepFocusInView(this);
 }
 
 QSize ContentSizedScrollArea::sizeHint() const

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/BoxShadowPushButton.h"
+#include "Common/GUI/FocusInView.h"
 #include "Common/GUI/InfoBoxWidget.h"
 #include "Hushlens/GUI/AppIcon.h"
 #include "Hushlens/UIStrings.h"
@@ -182,6 +183,7 @@ FeatureGuidanceDialog::FeatureGuidanceDialog(const QString& title, bool include_
     _scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _scroll_area->setVerticalScrollBar(_scroll_bar);
     _scroll_area->setWidget(_cards_center_widget);
+    keepFocusInView(_scroll_area);
     auto* centred_row = _tight(new QHBoxLayout());
     centred_row->addStretch();
     centred_row->addWidget(_scroll_area);

@@ -12,6 +12,7 @@
 
 #include "Common/GUI/BoxShadowPushButton.h"
 #include "Common/GUI/ConnectedSwitch.h"
+#include "Common/GUI/FocusInView.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/SimpleInfoBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
@@ -151,6 +152,7 @@ GameConnectionSetupWidget::GameConnectionSetupWidget(QWidget* parent)
     _compatibility_environment_scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _compatibility_environment_scroll_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     _compatibility_environment_scroll_area->setWidget(_compatibility_environment_scroll_content);
+    keepFocusInView(_compatibility_environment_scroll_area);
     // Made after the content is in the viewport, so it stacks above the rows.
     _compatibility_environment_refresh_overlay_label =
         new QLabel(tr_global(UIStrings::SYSTEM_GAME_CONNECTION_REFRESH_IN_PROGRESS()),

@@ -3,6 +3,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "Common/GUI/FocusInView.h"
 #include "Common/GUI/Repolish.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
@@ -106,6 +107,7 @@ QScrollArea* SettingsParameterPanel::_buildScrollableSettingsTab(MakePage&& make
     if (settings_widget->testAttribute(Qt::WA_WState_Polished))
         repolish(settings_widget);
     scroll_area->setWidget(settings_widget);
+    keepFocusInView(scroll_area);
     return scroll_area;
 }
 

@@ -437,3 +437,57 @@ INSTANTIATE_TEST_SUITE_P(Tiles, FeatureGuidanceTileTest, ::testing::Values(
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
+
+namespace {
+
+struct GuidanceKeyCase
+{
+    const char* name;
+    Qt::Key key;
+    QSize size;
+};
+
+class FeatureGuidanceKeyboardTest : public FeatureGuidanceDialogTest,
+                                    public ::testing::WithParamInterface<GuidanceKeyCase> {};
+
+// A keyboard user who tabs onto a card's button must see it: the cards scroll to bring it into the window.
+TEST_P(FeatureGuidanceKeyboardTest, TabbingOntoACardsButtonScrollsItIntoView)
+{
+    FeatureGuidanceDialog dialog("Eye Tracking Overlay");
+    dialog.addFeatureCardToTop("Hide", "d", "Try A", QString::fromStdString(_path), {}, true);
+    dialog.addFeatureCardToTop("Customize", "d", "Try B", QString::fromStdString(_path));
+    dialog.resize(1280, 790);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+        dialog.windowHandle(), QRect(dialog.windowHandle()->position(), GetParam().size));
+    dialog.layout()->activate();
+    dialog._dont_show_again_checkbox->setFocus(Qt::TabFocusReason);
+    QWidget* viewport = dialog._scroll_area->viewport();
+    int buttons_seen = 0;
+    for (int press = 0; press < 16; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key,
+                        GetParam().key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        auto* button = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        if (button == nullptr || !button->text().startsWith("Try"))
+            continue;
+        ++buttons_seen;
+        const QRect shown(button->mapTo(viewport, QPoint(0, 0)), button->size());
+        EXPECT_TRUE(viewport->rect().contains(shown))
+            << button->text().toStdString() << " has the focus at " << _spans(shown) << " outside the view "
+            << _spans(viewport->rect());
+    }
+    EXPECT_GT(buttons_seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FeatureGuidanceKeyboardTest, ::testing::Values(
+    GuidanceKeyCase{"TabOwnSize", Qt::Key_Tab, QSize(1280, 790)},
+    GuidanceKeyCase{"BacktabOwnSize", Qt::Key_Backtab, QSize(1280, 790)},
+    GuidanceKeyCase{"TabHalfOf1366", Qt::Key_Tab, QSize(683, 748)},
+    GuidanceKeyCase{"BacktabHalfOf1366", Qt::Key_Backtab, QSize(683, 748)},
+    GuidanceKeyCase{"TabQuarterOf1920", Qt::Key_Tab, QSize(480, 1060)},
+    GuidanceKeyCase{"TabShort", Qt::Key_Tab, QSize(1280, 600)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace

@@ -586,3 +586,52 @@ TEST_F(GameConnectionSetupWidgetTest, RowsArrivingOnScreenStackNewestFirstWithou
 }
 
 }   // namespace
+
+namespace {
+
+class GameConnectionSetupKeyboardTest : public GameConnectionSetupWidgetTest,
+                                        public ::testing::WithParamInterface<Qt::Key>
+{
+};
+
+// A keyboard user who moves onto an environment's control must see it: the list scrolls to it.
+TEST_P(GameConnectionSetupKeyboardTest, MovingTheFocusOntoARowsControlScrollsItIntoView)
+{
+    std::vector<GameInstallScopeConfig> scopes;
+    for (int i = 0; i < 12; ++i)
+        scopes.push_back(scope(QString("env-%1").arg(i)));
+    panel->updateGameConnectionMethods(scopes);
+    // Opened, each row shows its install button: none is set up yet.
+    for (int i = 0; i < 12; ++i)
+        panel->_rowOf(QString("env-%1").arg(i))->setDropChecked(true);
+    panel->show();
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    QScrollArea* area = panel->_compatibility_environment_scroll_area;
+    // The rows open animated.
+    QTest::qWait(600);
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+    QWidget* first = panel->nextInFocusChain();
+    while (first != panel.get() && (first->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+        first = first->nextInFocusChain();
+    first->setFocus(Qt::TabFocusReason);
+    int seen = 0;
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), GetParam(),
+                        GetParam() == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || !area->widget()->isAncestorOf(focused))
+            continue;
+        ++seen;
+        const QRect shown(focused->mapTo(area->viewport(), QPoint(0, 0)), focused->size());
+        EXPECT_TRUE(area->viewport()->rect().intersects(shown))
+            << focused->metaObject()->className() << " has the focus at y " << shown.top() << " outside a view of "
+            << area->viewport()->height();
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GameConnectionSetupKeyboardTest, ::testing::Values(Qt::Key_Tab, Qt::Key_Backtab),
+                         [](const auto& info) { return info.param == Qt::Key_Tab ? "Tab" : "Backtab"; });
+
+}   // namespace

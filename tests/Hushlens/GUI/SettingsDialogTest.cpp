@@ -10,6 +10,7 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -1525,5 +1526,44 @@ TEST_F(SettingsDialogTest, TheCompatibilityEnvironmentsHelpRisesAndAShortHelpCom
     EXPECT_EQ(column->helpFit(), "");
     EXPECT_EQ(title_top(), usual_top);
 }
+
+}   // namespace
+
+namespace {
+
+class SettingsDialogKeyboardTest : public SettingsDialogTest, public ::testing::WithParamInterface<Qt::Key> {};
+
+// A keyboard user who moves onto a control of the page must see it: the page scrolls it into view.
+TEST_P(SettingsDialogKeyboardTest, MovingTheFocusOntoAPagesControlScrollsItIntoView)
+{
+    const auto dialog = make_filled_dialog();
+    dialog->resize(1300, 640);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    QScrollArea* area = dialog->_parameter_section->_tracker_tab;
+    area->widget()->setMinimumHeight(3000);
+    area->widget()->resize(area->widget()->width(), 3000);
+    QCoreApplication::processEvents();
+    ASSERT_GT(area->verticalScrollBar()->maximum(), 0);
+    dialog->findChild<QToolButton*>("MinimizeButton")->setFocus(Qt::TabFocusReason);
+    int seen = 0;
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), GetParam(),
+                        GetParam() == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || focused == area || !area->widget()->isAncestorOf(focused))
+            continue;
+        ++seen;
+        const QRect shown(focused->mapTo(area->viewport(), QPoint(0, 0)), focused->size());
+        EXPECT_TRUE(area->viewport()->rect().intersects(shown))
+            << focused->metaObject()->className() << " has the focus at y " << shown.top() << " below a view of "
+            << area->viewport()->height();
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SettingsDialogKeyboardTest, ::testing::Values(Qt::Key_Tab, Qt::Key_Backtab),
+                         [](const auto& info) { return info.param == Qt::Key_Tab ? "Tab" : "Backtab"; });
 
 }   // namespace

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -692,3 +693,51 @@ TEST_F(UserAuthenticationDialogWiredTest, NeitherThePasswordNorTheAddressIsWritt
 }   // namespace
 
 #include "UserAuthenticationDialogTest.moc"
+
+namespace {
+
+struct SignInKeyCase
+{
+    const char* name;
+    Qt::Key key;
+    QSize size;
+};
+
+class SignInKeyboardTest : public UserAuthenticationDialogTest, public ::testing::WithParamInterface<SignInKeyCase>
+{
+};
+
+// A keyboard user who moves from the title bar onto the form in a tile must see the control: the form scrolls to it.
+TEST_P(SignInKeyboardTest, MovingTheFocusOntoTheFormScrollsTheControlIntoView)
+{
+    dialog->resize(1200, 700);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    orvel_test::tile_to(dialog.get(), GetParam().size);
+    QScrollArea* area = orvel_test::scroll_area_around(dialog->_sign_in_button);
+    ASSERT_NE(area, nullptr);
+    dialog->findChild<QToolButton*>("MinimizeButton")->setFocus(Qt::TabFocusReason);
+    int seen = 0;
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), GetParam().key,
+                        GetParam().key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr || !area->widget()->isAncestorOf(focused))
+            continue;
+        ++seen;
+        // The teaser's button may lie partly beyond a narrow panel: its middle is what must be seen.
+        const QRect shown = orvel_test::shown_in_window(focused, dialog.get());
+        EXPECT_TRUE(shown.contains(focused->mapTo(dialog.get(), focused->rect().center())))
+            << focused->metaObject()->className() << " has the focus, seen at " << orvel_test::spans(shown);
+    }
+    EXPECT_GT(seen, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SignInKeyboardTest, ::testing::Values(
+    SignInKeyCase{"TabQuarterOf1366", Qt::Key_Tab, QSize(683, 374)},
+    SignInKeyCase{"BacktabQuarterOf1366", Qt::Key_Backtab, QSize(683, 374)},
+    SignInKeyCase{"BacktabQuarterOf1920", Qt::Key_Backtab, QSize(480, 1060)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
