@@ -83,6 +83,7 @@ struct BrokenModuleCase {
     const char* file;     // relative: written into the scratch folder with `content`
     const char* content;  // null: no file written
     const char* reason;
+    std::size_t cut_to = 0;  // not 0: the real module's first bytes instead of `content`, as an unfinished copy
 };
 
 class HeadTrackerModuleFailureTest : public ::testing::TestWithParam<BrokenModuleCase>
@@ -104,6 +105,10 @@ protected:
         const std::string file = GetParam().file;
         if (!file.empty() && file.front() == '/')
             return file;
+        if (GetParam().cut_to != 0)
+            return scratch.write_file(file, orvel_test::ScratchFolder::read_file(ORVEL_TEST_HEAD_TRACKER_MODULE)
+                                                .substr(0, GetParam().cut_to))
+                .string();
         return GetParam().content != nullptr ? scratch.write_file(file, GetParam().content).string()
                                              : (scratch / file).string();
     }
@@ -146,6 +151,7 @@ TEST_P(HeadTrackerModuleFailureTest, TrackerCreationFailsWithTheReasonAndTheLogS
 INSTANTIATE_TEST_SUITE_P(Cases, HeadTrackerModuleFailureTest, ::testing::Values(
     BrokenModuleCase{"NoSuchFile", "libcorvane_head_tracker.so", nullptr, "no such file"},
     BrokenModuleCase{"NotALibrary", "libcorvane_head_tracker.so", "not a shared object", "file too short"},
+    BrokenModuleCase{"CutShortInItsCode", "libcorvane_head_tracker.so", nullptr, "the file is cut short", 10000},
     BrokenModuleCase{"LacksTheEntry", ORVEL_TEST_MODULE_WITHOUT_ENTRY, nullptr,
                      "not a head tracker module of this version"}),
     [](const auto& info) { return std::string(info.param.name); });

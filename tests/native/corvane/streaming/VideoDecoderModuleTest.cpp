@@ -45,6 +45,8 @@ TEST(VideoDecoderModuleTest, LoadsOnlyWhenTheFirstVideoFileOpens)
 struct BrokenModuleCase {
     const char* name;
     const char* content;   // null: no file at all
+    const char* reason = "";
+    std::size_t cut_to = 0;   // not 0: the real module's first bytes instead of `content`, as an unfinished copy
 };
 
 class VideoDecoderModuleFailureTest : public ::testing::TestWithParam<BrokenModuleCase>
@@ -57,13 +59,16 @@ protected:
 
 TEST_P(VideoDecoderModuleFailureTest, VideoFilesFailWithTheReasonAndTheLogSaysItOnce)
 {
-    const auto module = GetParam().content != nullptr ? scratch.write_file("decoder.so", GetParam().content)
-                                                       : scratch / "decoder.so";
+    const auto module = GetParam().cut_to != 0
+        ? scratch.write_file("decoder.so", orvel_test::ScratchFolder::read_file(ORVEL_TEST_VIDEO_DECODER_MODULE)
+                                               .substr(0, GetParam().cut_to))
+        : GetParam().content != nullptr ? scratch.write_file("decoder.so", GetParam().content)
+                                        : scratch / "decoder.so";
     corvane::streaming::testing::use_video_decoder_module(module.string());
     std::string why;
     EXPECT_FALSE(VideoFileSource::open(CLIP, &why));
     EXPECT_NE(why.find("the video decoder module cannot be loaded"), std::string::npos) << why;
-    EXPECT_NE(why.find(module.string()), std::string::npos) << why;
+    EXPECT_NE(why.find(module.string() + ": " + GetParam().reason), std::string::npos) << why;
     std::string again;
     EXPECT_FALSE(VideoFileSource::open(CLIP, &again));
     EXPECT_EQ(again, why);
@@ -102,7 +107,8 @@ TEST_P(VideoDecoderModuleFailureTest, VideoFilesFailWithTheReasonAndTheLogSaysIt
 
 INSTANTIATE_TEST_SUITE_P(Cases, VideoDecoderModuleFailureTest, ::testing::Values(
     BrokenModuleCase{"Missing", nullptr},
-    BrokenModuleCase{"NotALibrary", "not a shared object"}),
+    BrokenModuleCase{"NotALibrary", "not a shared object"},
+    BrokenModuleCase{"CutShortInItsCode", nullptr, "the file is cut short", 10000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedModuleCase {
