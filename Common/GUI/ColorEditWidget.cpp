@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Common/GUI/ColorPreviewLabel.h"
+#include "Common/GUI/DropFinishesEditing.h"
 #include "Common/GUI/UnitsAwareValidators.h"
 #include "Common/Utils/PyText.h"
 
@@ -86,6 +87,8 @@ ColorEditWidget::ColorEditWidget(QWidget* parent)
     _opacity_line_edit->setText("100%");
     _opacity_line_edit->setAlignment(Qt::AlignCenter);
     _opacity_line_edit->setFocusPolicy(Qt::ClickFocus);
+    finishEditingOnDrop(_rgb_line_edit);
+    finishEditingOnDrop(_opacity_line_edit);
 
     auto* layout = new QHBoxLayout();
     layout->addWidget(_rgb_line_edit);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "Common/GUI/DropFinishesEditing.h"
+
 namespace {
 
 // Decimal digits of any script; other Unicode numerals have no decimal reading and count as not numeric.
@@ -62,6 +64,7 @@ IPEditWidget::IPEditWidget(QWidget* parent)
         auto* line_edit = new QLineEdit(this);
         line_edit->setAlignment(Qt::AlignCenter);
         line_edit->setValidator(new IPNumberValidator(line_edit));
+        finishEditingOnDrop(line_edit);
         // Queued: receivers see the repaired text, after the key or focus handling has finished.
         connect(line_edit, &QLineEdit::editingFinished, this, &IPEditWidget::valueChanged, Qt::QueuedConnection);
         layout->addWidget(line_edit);

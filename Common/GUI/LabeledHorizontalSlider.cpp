@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "Common/GUI/DropFinishesEditing.h"
 #include "Common/GUI/UnitsAwareValidators.h"
 #include "Common/Utils/PyText.h"
 
@@ -34,6 +35,7 @@ LabeledHorizontalSlider::LabeledHorizontalSlider(SliderNumber minimum_value, Sli
             &LabeledHorizontalSlider::_onLineEditingFinished);
     _current_value_line_edit->setAlignment(Qt::AlignCenter | Qt::AlignVCenter);
     _current_value_line_edit->setFocusPolicy(Qt::ClickFocus);
+    finishEditingOnDrop(_current_value_line_edit);
 
     if (_is_float) {
         updateFloatRange(minimum_value.value, maximum_value.value, false);
