@@ -1,5 +1,6 @@
 #include "Common/GUI/LoginLineEdit.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 
 #include "Common/GUI/Repolish.h"
@@ -34,6 +35,7 @@ LoginLineEdit::LoginLineEdit(const QString& help_text, bool hide_input, QWidget*
     _line_edit = new FocusAwareLineEdit(_help_text, this);
     connect(_line_edit, &FocusAwareLineEdit::focusChanged, this, &LoginLineEdit::_inputFocusChanged);
     connect(_line_edit, &QLineEdit::textChanged, this, &LoginLineEdit::textChanged);
+    _line_edit->installEventFilter(this);
     auto* layout = new QHBoxLayout();
     layout->addWidget(_line_edit);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +62,27 @@ bool LoginLineEdit::helpTextIsDisplayed() const
 bool LoginLineEdit::inputHasFocus() const
 {
     return _line_edit != nullptr && _line_edit->hasFocus();
+}
+
+// A drop gives the field no focus, so the focus reaction never takes the hint out: the dropped text would join the
+// hint, and a password would stand unmasked. Text dropped onto the hint takes its place, as if typed.
+bool LoginLineEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != _line_edit || event->type() != QEvent::Drop || _line_edit->hasFocus() || !helpTextIsDisplayed())
+        return QGroupBox::eventFilter(watched, event);
+    _line_edit->setText(QString());
+    if (_hide_input)
+        _line_edit->setEchoMode(QLineEdit::Password);
+    static_cast<QObject*>(_line_edit)->event(event);
+    if (_line_edit->text().isEmpty()) {
+        // Nothing went in: the hint comes back as it was, unmasked.
+        if (_hide_input)
+            _line_edit->setEchoMode(QLineEdit::Normal);
+        _line_edit->setText(_help_text);
+    }
+    repolish(this);
+    _line_edit->updateStyle();
+    return true;
 }
 
 void LoginLineEdit::_inputFocusChanged(bool in_focus)

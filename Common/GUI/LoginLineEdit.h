@@ -39,6 +39,9 @@ public:
 signals:
     void textChanged(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private slots:
     void _inputFocusChanged(bool in_focus);
 

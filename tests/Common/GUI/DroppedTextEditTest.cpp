@@ -1,5 +1,4 @@
 #include <QLineEdit>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -9,22 +8,15 @@
 #include "Common/GUI/ColorEditWidget.h"
 #include "Common/GUI/IPEditWidget.h"
 #include "Common/GUI/LabeledHorizontalSlider.h"
+#include "tests/Common/GUI/WidgetEvents.h"
 #include "tests/support/QtPrinters.h"
 
 namespace {
 
-// Text dragged in from another program and let go at the field's left end: the drop lands before the text.
+// Let go at the field's left end: the drop lands before the text.
 void dropText(QLineEdit* field, const QString& text)
 {
-    QMimeData data;
-    data.setText(text);
-    const QPoint at(1, field->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(field, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(field, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(field, &drop);
+    widget_events::dropText(field, text, QPoint(1, field->height() / 2));
 }
 
 // The editors take a field's text when its editing finishes; the focus stays in another field throughout.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/LoginLineEdit.h"
+#include "tests/Common/GUI/WidgetEvents.h"
+#include "tests/support/QtPrinters.h"
 
 namespace {
 
@@ -165,5 +167,36 @@ TEST(LoginLineEditPropertyTest, ThePropertiesAreReadOnly)
     EXPECT_FALSE(field.setProperty("inputHasFocus", true));
     EXPECT_TRUE(field.property("helpTextIsDisplayed").toBool());
 }
+
+struct DropCase { const char* name; bool hide_input; QLineEdit::EchoMode echo; };
+class LoginLineEditDropTest : public LoginLineEditTest, public ::testing::WithParamInterface<DropCase> {};
+
+// A text dropped onto the hint takes the hint's place, as if typed: never joined to it, a password never shown.
+TEST_P(LoginLineEditDropTest, ADropOntoTheHintReplacesIt)
+{
+    const DropCase& c = GetParam();
+    build("Enter your secret", c.hide_input);
+    const QPoint centre = inner->rect().center();
+    widget_events::dropText(inner, "", centre);
+    EXPECT_EQ(field->text(), "Enter your secret");
+    EXPECT_EQ(inner->echoMode(), QLineEdit::Normal);
+
+    widget_events::dropText(inner, "s3cret", centre);
+    EXPECT_EQ(field->text(), "s3cret");
+    EXPECT_EQ(changes->last().at(0).toString(), "s3cret");
+    EXPECT_EQ(inner->echoMode(), c.echo);
+    EXPECT_FALSE(displayed());
+    EXPECT_TRUE(other->hasFocus());
+
+    inner->setFocus();
+    other->setFocus();
+    EXPECT_EQ(field->text(), "s3cret");
+    EXPECT_EQ(inner->echoMode(), c.echo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, LoginLineEditDropTest, ::testing::Values(
+    DropCase{"Password", true, QLineEdit::Password},
+    DropCase{"Email", false, QLineEdit::Normal}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include <QCoreApplication>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWidget>
 #include <optional>
@@ -34,6 +35,19 @@ inline void moveGlobal(QWidget* widget, QPoint global, Qt::MouseButtons buttons 
 inline void doubleClick(QWidget* widget, QPoint local, Qt::MouseButton button = Qt::LeftButton)
 {
     send(widget, QEvent::MouseButtonDblClick, local, button, button);
+}
+
+// Text dragged in from another program and let go at `at`: enter, one move, then the drop.
+inline void dropText(QWidget* widget, const QString& text, QPoint at)
+{
+    QMimeData data;
+    data.setText(text);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &drop);
 }
 
 }   // namespace widget_events
