@@ -70,39 +70,46 @@ bool LoginLineEdit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != _line_edit || event->type() != QEvent::Drop || _line_edit->hasFocus() || !helpTextIsDisplayed())
         return QGroupBox::eventFilter(watched, event);
+    _takeHintOut();
+    static_cast<QObject*>(_line_edit)->event(event);
+    if (_line_edit->text().isEmpty())
+        _putHintBack();   // nothing went in
+    _restyle();
+    return true;
+}
+
+// The text is emptied before masking starts, and masking ends before the hint returns: the hint is never shown
+// masked.
+void LoginLineEdit::_takeHintOut()
+{
     _line_edit->setText(QString());
     if (_hide_input)
         _line_edit->setEchoMode(QLineEdit::Password);
-    static_cast<QObject*>(_line_edit)->event(event);
-    if (_line_edit->text().isEmpty()) {
-        // Nothing went in: the hint comes back as it was, unmasked.
-        if (_hide_input)
-            _line_edit->setEchoMode(QLineEdit::Normal);
-        _line_edit->setText(_help_text);
-    }
+}
+
+void LoginLineEdit::_putHintBack()
+{
+    if (_hide_input)
+        _line_edit->setEchoMode(QLineEdit::Normal);
+    _line_edit->setText(_help_text);
+}
+
+void LoginLineEdit::_restyle()
+{
     repolish(this);
     _line_edit->updateStyle();
-    return true;
 }
 
 void LoginLineEdit::_inputFocusChanged(bool in_focus)
 {
     if (in_focus) {
         setTitle(_help_text);
-        if (helpTextIsDisplayed()) {
-            _line_edit->setText(QString());
-            if (_hide_input)
-                _line_edit->setEchoMode(QLineEdit::Password);
-        }
+        if (helpTextIsDisplayed())
+            _takeHintOut();
     } else {
         setTitle(QString());
-        if (_line_edit->text().isEmpty()) {
-            // Masking ends before the hint returns: the hint is never shown masked.
-            if (_hide_input)
-                _line_edit->setEchoMode(QLineEdit::Normal);
-            _line_edit->setText(_help_text);
-        }
+        if (_line_edit->text().isEmpty())
+            _putHintBack();
     }
-    repolish(this);
-    _line_edit->updateStyle();
+    _restyle();
 }

@@ -46,6 +46,10 @@ private slots:
     void _inputFocusChanged(bool in_focus);
 
 private:
+    void _takeHintOut();
+    void _putHintBack();
+    void _restyle();   // the properties have no change signal: the sheet is re-applied at each change of state
+
     FocusAwareLineEdit* _line_edit = nullptr;   // null while it is being created
     bool _hide_input = false;
     QString _help_text;
