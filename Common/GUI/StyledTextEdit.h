@@ -14,6 +14,9 @@ public:
 
     bool isEmpty() const;
 
+protected:
+    QVariant loadResource(int type, const QUrl& name) override;
+
 private slots:
     void _onTextChanged();
 };

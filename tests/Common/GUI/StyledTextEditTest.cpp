@@ -1,9 +1,22 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QMimeData>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Common/GUI/StyledTextEdit.h"
+#include "tests/Common/GUI/WidgetEvents.h"
 
 namespace {
 
@@ -65,5 +78,56 @@ TEST(StyledTextEditTest, TheRestyleRunsBeforeTheUsersSlots)
     edit->clear();
     EXPECT_EQ(seen, QColor("#808080"));
 }
+
+struct FragmentCase { const char* name; void (*insert)(StyledTextEdit&, QMimeData*); };
+class StyledTextEditFragmentTest : public ::testing::TestWithParam<FragmentCase> {};
+
+// A fragment's pictures are not read from files: the fields keep their text only, and a file on a share that does
+// not answer would hold the window. A pipe that no one writes stands for that file: reading it waits for a writer.
+TEST_P(StyledTextEditFragmentTest, InsertsTheTextWithoutReadingThePicturesFiles)
+{
+    QTemporaryDir dir;
+    const QString picture = dir.filePath("picture.png");
+    ASSERT_EQ(::mkfifo(picture.toLocal8Bit().constData(), 0600), 0);
+    std::atomic<bool> done{false};
+    std::atomic<bool> read{false};
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = ::open(picture.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {   // only succeeds while someone holds the pipe open for reading; closing ends the read
+                read = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    StyledTextEdit edit;
+    edit.resize(300, 100);
+    edit.show();
+    auto* data = new QMimeData;
+    const QString absolute = QUrl::fromLocalFile(picture).toString();
+    data->setHtml("<p>A note<img src=\"" + absolute + "\"><img src=\"picture.png\"></p>");
+    data->setText("A note");
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(dir.path());   // the relative picture too
+    GetParam().insert(edit, data);
+    edit.grab();
+    QDir::setCurrent(cwd);
+    done = true;
+    writer.join();
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(edit.toPlainText().startsWith("A note"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, StyledTextEditFragmentTest, ::testing::Values(
+    FragmentCase{"Dropped", [](StyledTextEdit& e, QMimeData* data) {
+        widget_events::dropText(e.viewport(), QString(), QPoint(5, 5), data);
+        delete data;
+    }},
+    FragmentCase{"Pasted", [](StyledTextEdit& e, QMimeData* data) {
+        QGuiApplication::clipboard()->setMimeData(data);   // the clipboard owns it
+        e.paste();
+    }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -37,16 +37,17 @@ inline void doubleClick(QWidget* widget, QPoint local, Qt::MouseButton button = 
     send(widget, QEvent::MouseButtonDblClick, local, button, button);
 }
 
-// Text dragged in from another program and let go at `at`: enter, one move, then the drop.
-inline void dropText(QWidget* widget, const QString& text, QPoint at)
+// Text, or the given data, dragged in from another program and let go at `at`: enter, one move, then the drop.
+inline void dropText(QWidget* widget, const QString& text, QPoint at, QMimeData* given = nullptr)
 {
-    QMimeData data;
-    data.setText(text);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QMimeData own;
+    own.setText(text);
+    const QMimeData* data = given != nullptr ? given : &own;
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &enter);
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &drop);
 }
 
