@@ -52,7 +52,8 @@ void ElidedTextLabelWidget::_updateElidedText()
         return;
     }
     const QFontMetrics metrics = fontMetrics();
-    const int available = std::max(0, width());
+    // A style sheet's padding, margin or border leaves the text less than the label's width.
+    const int available = std::max(0, contentsRect().width());
     // QLabel's own text is compared too: a caller may have set it past this class.
     if (_elided_from.has_value() && _elided_from->width == available && _elided_from->dpi == metrics.fontDpi()
         && _elided_from->full_text == _full_text && _elided_from->font == font() && QLabel::text() == _elided_from->shown)

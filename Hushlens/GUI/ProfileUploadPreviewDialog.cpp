@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "Common/GUI/ContentSizedScrollArea.h"
+#include "Common/GUI/ElidedTextLabelWidget.h"
 #include "Common/GUI/EnterKey.h"
 #include "Common/GUI/StyledTextEdit.h"
 #include "Common/GUI/TranslucentWindowShape.h"
@@ -44,11 +45,11 @@ QLabel* _label(const QString& text, const char* object_name, QWidget* parent)
     return label;
 }
 
-// The profile's own words, as written.
+// The profile's own words, as written; a long one is cut to its box, whole in its tooltip.
 QLabel* _value_label(const QString& text, const char* object_name, QWidget* parent)
 {
-    QLabel* label = _label(text, object_name, parent);
-    label->setTextFormat(Qt::PlainText);
+    auto* label = new ElidedTextLabelWidget(text, parent);
+    label->setObjectName(QString::fromLatin1(object_name));
     return label;
 }
 

@@ -150,4 +150,31 @@ TEST_F(ElidedTextLabelWidgetTest, KeepsExpandingPreferredPolicy)
     EXPECT_TRUE(label.objectName().isEmpty());
 }
 
+// A style sheet's padding, margin or border takes room from the text: the cut text must end inside what is left.
+struct InsetCase {
+    const char* name;
+    const char* style;
+};
+
+class ElidedTextLabelInsetTest : public ElidedTextLabelWidgetTest, public ::testing::WithParamInterface<InsetCase>
+{
+};
+
+TEST_P(ElidedTextLabelInsetTest, CutsTheTextToTheRoomInsideTheStyledInsets)
+{
+    _parent.setStyleSheet(QString::fromLatin1(GetParam().style));
+    auto* label = makeLabel(LONG_TEXT, 200);
+    ASSERT_LT(label->contentsRect().width(), label->width());
+    EXPECT_TRUE(shown(label).endsWith(QChar(0x2026)));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(shown(label)), label->contentsRect().width());
+    EXPECT_EQ(label->text(), LONG_TEXT);
+    EXPECT_EQ(label->toolTip(), LONG_TEXT);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ElidedTextLabelInsetTest, ::testing::Values(
+    InsetCase{"Padding", "QLabel { padding: 6px 8px; }"},
+    InsetCase{"Margin", "QLabel { margin-right: 8px; }"},
+    InsetCase{"Border", "QLabel { border: 3px solid white; }"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace

@@ -103,6 +103,44 @@ TEST(ProfileUploadPreviewDialogTest, TheListingIsReadOnly)
     EXPECT_EQ(dialog->findChild<QLabel*>("AuthorValue")->text(), "Orvel");
 }
 
+// The title and author are the profile's own: a long one is cut with an ellipsis inside its box, whole in its tooltip.
+struct LongValueCase {
+    const char* name;
+    QString title;
+    QString author;
+};
+
+class PublishPreviewLongValueTest : public ::testing::TestWithParam<LongValueCase>
+{
+};
+
+TEST_P(PublishPreviewLongValueTest, ShowsAnEllipsisInsideTheBoxAndTheWholeTextAsTooltip)
+{
+    const InGameCameraProfileInfo info(InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string("Race")),
+                                       GetParam().title, true,
+                                       InGameCameraProfileMetadata("Quick turns.", GetParam().author,
+                                                                   {"Euro Truck Simulator 2"}, {"Simulation"}),
+                                       std::nullopt);
+    const auto dialog = dialog_for(info, false);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    for (const auto& [object_name, whole] : {std::pair{"TitleValue", GetParam().title},
+                                             std::pair{"AuthorValue", GetParam().author}}) {
+        auto* label = dialog->findChild<QLabel*>(object_name);
+        ASSERT_NE(label, nullptr) << object_name;
+        const QString shown = label->QLabel::text();
+        EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << object_name << ": " << shown.toStdString();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), label->contentsRect().width()) << object_name;
+        EXPECT_EQ(label->toolTip(), whole) << object_name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PublishPreviewLongValueTest, ::testing::Values(
+    LongValueCase{"Words", QString("Race profile for long endurance events ").repeated(4).trimmed(),
+                  QString("Bartholomew Alexander Konstantinopoulos ").repeated(4).trimmed()},
+    LongValueCase{"OneWord", QString("Race_profile_for_endurance_").repeated(6), QString(120, QChar('W'))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- the confirm rule ----------------------------------------------------------------------------------------
 
 struct ConfirmCase {
