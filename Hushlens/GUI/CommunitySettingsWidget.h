@@ -9,6 +9,8 @@
 class QHideEvent;
 class QLabel;
 class QLineEdit;
+class QResizeEvent;
+class QShowEvent;
 class QTimer;
 class ToolTipCapablePushButton;
 
@@ -42,7 +44,10 @@ public:
     void _onDiscoverClicked();
     void _onWorkshopDownloadTriggered();
     void _clearWorkshopDownloadStatus();
-    void _setWorkshopDownloadStatus(const QString& message, bool is_error);
+    // `name` takes the message's "{display_name}".
+    void _setWorkshopDownloadStatus(const QString& message, bool is_error,
+                                    const std::optional<QString>& name = std::nullopt);
+    void _showWorkshopDownloadStatus();
     void _setLineEditErrorState(bool has_error);
     void _writeDownloadThroughURL(bool value);
 
@@ -63,7 +68,11 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool _download_through_url_mode = false;
+    QString _status_message;
+    std::optional<QString> _status_name;
 };

@@ -283,6 +283,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommunityOutcomeTest, ::testing::Values(
                 "Download succeeded but saving the profile failed.", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The status is one line under the frame: a long name is cut there so the outcome stays readable, and the whole
+// message is the label's tooltip.
+struct LongNameCase {
+    const char* name;
+    WorkshopProfileDownloadResult result;
+    QString display_name;
+    QString ending;
+};
+
+class CommunityLongNameTest : public CommunitySettingsWidgetTest, public ::testing::WithParamInterface<LongNameCase>
+{
+};
+
+TEST_P(CommunityLongNameTest, CutsTheNameSoTheWholeOutcomeFitsItsLine)
+{
+    url_mode();
+    trigger("42");
+    row->setWorkshopDownloadCompleted(GetParam().result, GetParam().display_name);
+    QLabel* label = row->_workshop_download_status_label;
+    ASSERT_GT(label->contentsRect().width(), 0);
+    EXPECT_TRUE(status().endsWith(GetParam().ending)) << status().toStdString();
+    EXPECT_TRUE(status().contains(QChar(0x2026))) << status().toStdString();
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(status()), label->contentsRect().width());
+    EXPECT_TRUE(label->toolTip().contains(GetParam().display_name)) << label->toolTip().toStdString();
+    EXPECT_TRUE(label->toolTip().endsWith(GetParam().ending)) << label->toolTip().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CommunityLongNameTest, ::testing::Values(
+    LongNameCase{"Words", WorkshopProfileDownloadResult::Ok,
+                 QString("Workshop Racing Profile by SuperLongUploaderName ").repeated(3).trimmed(),
+                 "\" downloaded sucessfully."},
+    LongNameCase{"OneWord", WorkshopProfileDownloadResult::Ok, QString("Downloaded_Flight_Profile_").repeated(6),
+                 "\" downloaded sucessfully."},
+    LongNameCase{"AlreadyThere", WorkshopProfileDownloadResult::AlreadyDownloaded, QString(200, QChar('W')),
+                 "\" already downloaded."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The name comes with the download: it is shown as written, and a picture it names is not read.
 TEST_F(CommunitySettingsWidgetTest, ADownloadedProfilesNameIsShownAsWrittenAndNamesNoFile)
 {
