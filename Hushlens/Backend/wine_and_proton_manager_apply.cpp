@@ -6,6 +6,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/Info.h"
 
 namespace wine_and_proton_manager {
@@ -145,6 +146,7 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
     if (!wine_binary)
         return _failed(prefix, "no wine binary available for prefix " + pfx_text);
     const std::string label = _prefix_debug_label(*prefix);
+    const std::string pfx_shown = shown_text(pfx_text);   // for log lines; the messages keep the real path
 
     const std::vector<RegistryEdit> edits = _desired_registry_edits(npclient_modules_dir, sdk_contract_path);
     const std::optional<Value> record = _read_manifest(*prefix);
@@ -217,7 +219,7 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
             } else if (prior && !_printed_registry_value_is_exact(*prior)) {
                 // Written back as printed, it would name what never was: the record keeps it as shown.
                 Logger::logw("WineCompat: the value " + std::string(row.key) + "\\" + std::string(row.value_name)
-                             + " of prefix " + pfx_text + " could not be read exactly before it was replaced ("
+                             + " of prefix " + pfx_shown + " could not be read exactly before it was replaced ("
                              + _quoted_value(_printed_registry_value_text(*prior))
                              + " as Wine printed it); a revert leaves it as Orvel wrote it");
                 prior = _printed_registry_value_text(*prior);
@@ -247,16 +249,17 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
         const std::string orvel_value = _registry_edit_field(edits[i], "orvel_value");
         const std::string named = key + "\\" + value_name;
         if (_registry_value_reads_back_as(current_values[i], orvel_value)) {
-            Logger::logd("WineCompat: registry value already matches Orvel configuration: " + named + " for " + pfx_text);
+            Logger::logd("WineCompat: registry value already matches Orvel configuration: " + named + " for "
+                         + pfx_shown);
             continue;
         }
-        Logger::logd("WineCompat: applying registry value: " + named + " for " + pfx_text);
+        Logger::logd("WineCompat: applying registry value: " + named + " for " + pfx_shown);
         const CompletedCommand completed =
             _write_registry_value(prefix->pfx_path, *wine_binary, key, value_name, orvel_value);
         if (completed.returncode != 0)
             return _failed(prefix, "wine reg add for " + named + " failed (rc=" + std::to_string(completed.returncode)
                                        + "): " + _command_failure_detail(completed));
-        Logger::logd("WineCompat: applied registry value successfully: " + named + " for " + pfx_text);
+        Logger::logd("WineCompat: applied registry value successfully: " + named + " for " + pfx_shown);
     }
 
     const std::optional<std::string> service_failure = wants_bridge
@@ -280,7 +283,7 @@ PrefixApplyOutcome apply_wine_prefix_setup(const WinePrefixCandidatePtr& prefix,
             written[std::string(name)] = marked[std::string(name)];
     }
     _write_apply_fields(*prefix, written, marked);
-    Logger::logd("WineCompat: applied to prefix " + pfx_text + " (source=" + prefix->source + ")");
+    Logger::logd("WineCompat: applied to prefix " + pfx_shown + " (source=" + prefix->source + ")");
     return _prefix_apply_outcome(prefix, true);
 }
 

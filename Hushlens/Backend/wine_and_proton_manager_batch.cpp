@@ -6,6 +6,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -87,13 +88,13 @@ std::vector<PrefixApplyOutcome> apply_discovered_wine_prefix_setups(const fs::pa
         }
         outcomes.push_back(outcome);
         if (outcome.success && outcome.no_change) {
-            Logger::logd("WineCompat: prefix already configured: " + prefix->pfx_path.string() + " (source="
+            Logger::logd("WineCompat: prefix already configured: " + shown_text(prefix->pfx_path.string()) + " (source="
                          + prefix->source + ")");
         } else if (outcome.success) {
             Logger::logi("WineCompat: configured Wine/Proton prefix: " + _prefix_log_label(*prefix));
         } else {
             Logger::logw("WineCompat: failed to configure Wine/Proton prefix: " + _prefix_log_label(*prefix));
-            Logger::logd("WineCompat: prefix configuration failure detail: " + outcome.error_message);
+            Logger::logd("WineCompat: prefix configuration failure detail: " + shown_text(outcome.error_message));
         }
     }
     return outcomes;

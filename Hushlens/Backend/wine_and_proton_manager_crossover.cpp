@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -261,8 +262,8 @@ std::optional<fs::path> _resolve_crossover_wine_binary(WinePrefixCandidate& pref
         return fs::path(_canonical_runner_path(prefix.proton_or_wine_binary->string()));
     if (const auto wrapper = _find_crossover_wrapper_wine_binary()) {
         prefix.proton_or_wine_binary = *wrapper;
-        Logger::logd("WineCompat: resolved CrossOver wine wrapper " + wrapper->string() + " for "
-                     + prefix.pfx_path.string());
+        Logger::logd("WineCompat: resolved CrossOver wine wrapper " + shown_text(wrapper->string()) + " for "
+                     + shown_text(prefix.pfx_path.string()));
         return wrapper;
     }
     if (prefix.proton_or_wine_binary)
@@ -419,7 +420,8 @@ WinePrefixCandidates _discover_crossover_prefixes()
                                      folder / name);
             }
         } catch (const fs::filesystem_error& failure) {
-            Logger::logd("WineCompat: failed to list CrossOver bottles at " + folder.string() + ": " + failure.what());
+            Logger::logd("WineCompat: failed to list CrossOver bottles at " + shown_text(folder.string()) + ": "
+                         + shown_text(failure.what()));
             continue;
         }
         std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {

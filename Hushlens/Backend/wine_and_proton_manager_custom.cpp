@@ -10,6 +10,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -44,14 +45,15 @@ LoadedList _load(bool log)
         document = orvel_json::parse(read_regular_file_bytes(path));
     } catch (const std::exception& failure) {
         if (log)
-            Logger::logw("WineCompat: failed to read custom prefixes file at " + path.string() + ": " + failure.what());
+            Logger::logw("WineCompat: failed to read custom prefixes file at " + shown_text(path.string()) + ": "
+                         + shown_text(failure.what()));
         loaded.state = ListFileState::Unusable;
         return loaded;
     }
     auto records = _custom_prefix_records_from_document(document);
     if (!records) {
         if (log)
-            Logger::logw("WineCompat: custom prefixes file at " + path.string() + " is not a list");
+            Logger::logw("WineCompat: custom prefixes file at " + shown_text(path.string()) + " is not a list");
         loaded.state = ListFileState::Unusable;
         return loaded;
     }
@@ -67,13 +69,13 @@ std::string _serialized(const std::vector<CustomPrefixRecord>& records)
     // name no folder once replaced, so it stays out and the rest of the list is still written.
     for (const CustomPrefixRecord& record : records) {
         if (!py_text::is_valid_utf8(record.pfx_path)) {
-            Logger::logw("WineCompat: the custom prefix " + py_text::backslash_replace(record.pfx_path)
+            Logger::logw("WineCompat: the custom prefix " + shown_text(py_text::backslash_replace(record.pfx_path))
                          + " is not stored: its path is not UTF-8");
             continue;
         }
         std::string runner_path = record.runner_path;
         if (!py_text::is_valid_utf8(runner_path)) {
-            Logger::logw("WineCompat: the runner of the custom prefix " + record.pfx_path
+            Logger::logw("WineCompat: the runner of the custom prefix " + shown_text(record.pfx_path)
                          + " is not stored: its path is not UTF-8");
             runner_path.clear();
         }
@@ -131,7 +133,7 @@ void _write_custom_prefix_records(const std::vector<CustomPrefixRecord>& records
     std::error_code status_error;
     if ((read_unusable && fs::is_regular_file(path, status_error)) || _load(false).state == ListFileState::Unusable) {
         const fs::path kept = move_aside(path, "corrupt");
-        Logger::logw("WineCompat: kept the unreadable custom prefixes file as " + kept.string());
+        Logger::logw("WineCompat: kept the unreadable custom prefixes file as " + shown_text(kept.string()));
     }
     atomic_write_file(path, _serialized(records));
 }
@@ -173,7 +175,8 @@ WinePrefixCandidates _discover_custom_prefixes()
     for (const CustomPrefixRecord& record : _load_custom_prefix_records()) {
         const fs::path prefix = _expand_user(_pure_path(record.pfx_path));
         if (!validate_wine_prefix_path(prefix.string()).valid) {
-            Logger::logd("WineCompat: custom prefix no longer looks valid and will be skipped: " + prefix.string());
+            Logger::logd("WineCompat: custom prefix no longer looks valid and will be skipped: "
+                         + shown_text(prefix.string()));
             continue;
         }
         std::optional<fs::path> runner;

@@ -8,6 +8,7 @@
 
 #include "Common/Utils/JsonFileUtils.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -62,7 +63,7 @@ WinePrefixCandidates discover_all_wine_prefixes()
             const WinePrefixCandidates part = _source_or_replacement(name, source)();
             found.insert(found.end(), part.begin(), part.end());
         } catch (const std::exception& failure) {
-            Logger::logd(std::string("WineCompat: discovery via ") + name + " failed: " + failure.what());
+            Logger::logd(std::string("WineCompat: discovery via ") + name + " failed: " + shown_text(failure.what()));
         }
     }
     WinePrefixCandidates unique = _deduplicate_prefix_candidates(found);
@@ -107,7 +108,8 @@ void prune_install_scope_manifest_for_discovered_prefixes(const WinePrefixCandid
     try {
         document = _read_game_install_scopes_manifest();
     } catch (const std::exception& failure) {
-        Logger::logd(std::string("WineCompat: failed to read install-scope manifest for pruning: ") + failure.what());
+        Logger::logd(std::string("WineCompat: failed to read install-scope manifest for pruning: ")
+                     + shown_text(failure.what()));
         return;
     }
     if (!document.contains("scopes"))
@@ -142,7 +144,8 @@ void prune_install_scope_manifest_for_discovered_prefixes(const WinePrefixCandid
     try {
         _write_game_install_scopes_manifest(document);
     } catch (const fs::filesystem_error& failure) {
-        Logger::logd(std::string("WineCompat: failed to write pruned install-scope manifest: ") + failure.what());
+        Logger::logd(std::string("WineCompat: failed to write pruned install-scope manifest: ")
+                     + shown_text(failure.what()));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Common/Utils/OS/ChildProcess.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -240,7 +241,8 @@ std::optional<PlistValue> _read_macos_plist(const fs::path& path)
             throw std::runtime_error("not a valid XML or binary property list");
         return _convert(root.node);
     } catch (const std::exception& failure) {
-        Logger::logd("WineCompat: failed to read macOS plist at " + path.string() + ": " + failure.what());
+        Logger::logd("WineCompat: failed to read macOS plist at " + shown_text(path.string()) + ": "
+                     + shown_text(failure.what()));
         return std::nullopt;
     }
 }
@@ -275,7 +277,7 @@ std::vector<std::string> _run_macos_metadata_command(const std::vector<std::stri
 {
     const std::string shown = _quoted_list(command);
     const auto failed = [&](const std::string& description) {
-        Logger::logd("WineCompat: macOS metadata command failed: " + shown + ": " + description);
+        Logger::logd("WineCompat: macOS metadata command failed: " + shown + ": " + shown_text(description));
         return std::vector<std::string>{};
     };
     if (command.empty())
@@ -300,7 +302,7 @@ std::vector<std::string> _run_macos_metadata_command(const std::vector<std::stri
         const std::string error_text(py_text::strip(_decode_utf8_replacing(result.err)));
         if (!error_text.empty())
             Logger::logd("WineCompat: macOS metadata command returned " + std::to_string(result.exit_code) + ": "
-                         + shown + ": " + error_text);
+                         + shown + ": " + shown_text(error_text));
         return {};
     }
     std::vector<std::string> lines;

@@ -67,7 +67,7 @@ void _keep_aside_a_manifest_of_another_shape(const fs::path& path)
         return;
     }
     const fs::path kept = move_aside(path, "corrupt");
-    Logger::logw("WineCompat: kept the install-scope manifest of another shape as " + kept.string());
+    Logger::logw("WineCompat: kept the install-scope manifest of another shape as " + shown_text(kept.string()));
 }
 
 }   // namespace
@@ -101,7 +101,8 @@ ManifestDocument _read_game_install_scopes_manifest()
     try {
         document = JsonFileUtils::read_json_file(path);
     } catch (const std::exception& failure) {
-        Logger::logd("WineCompat: install-scope manifest at " + path.string() + " is unreadable (" + failure.what()
+        Logger::logd("WineCompat: install-scope manifest at " + shown_text(path.string()) + " is unreadable ("
+                     + shown_text(failure.what())
                      + "); treating as empty");
         // A rename never overwrites: the kept-aside name is free when it is chosen, and a race with another
         // reader at worst fails this move, which leaves the file for the next read.
@@ -109,8 +110,8 @@ ManifestDocument _read_game_install_scopes_manifest()
             const fs::path kept = _kept_aside_path(path);
             fs::rename(path, kept);
         } catch (const std::exception& move_failure) {
-            Logger::logd("WineCompat: failed to preserve corrupt install-scope manifest at " + path.string() + ": "
-                         + move_failure.what());
+            Logger::logd("WineCompat: failed to preserve corrupt install-scope manifest at " + shown_text(path.string())
+                         + ": " + shown_text(move_failure.what()));
         }
         return _empty_game_install_scopes_manifest();
     }
@@ -160,7 +161,8 @@ std::optional<Value> _read_legacy_prefix_manifest(const fs::path& pfx_path)
     try {
         return JsonFileUtils::read_json_file(path);
     } catch (const std::exception& failure) {
-        Logger::logd("WineCompat: manifest at " + path.string() + " is unreadable (" + failure.what()
+        Logger::logd("WineCompat: manifest at " + shown_text(path.string()) + " is unreadable ("
+                     + shown_text(failure.what())
                      + "); treating as absent");
         return std::nullopt;
     }
@@ -179,14 +181,14 @@ void _delete_legacy_prefix_manifest(const fs::path& pfx_path)
         if (!fs::is_directory(folder, target_error))
             return;
         if (!fs::remove(folder, error) || error)
-            Logger::logd("WineCompat: failed to remove " + folder.string() + ": " + error.message());
+            Logger::logd("WineCompat: failed to remove " + shown_text(folder.string()) + ": " + error.message());
         return;
     }
     if (!fs::is_directory(status))
         return;
     fs::remove_all(folder, error);
     if (error)
-        Logger::logd("WineCompat: failed to remove " + folder.string() + ": " + error.message());
+        Logger::logd("WineCompat: failed to remove " + shown_text(folder.string()) + ": " + error.message());
 }
 
 std::optional<Value> _read_manifest(const WinePrefixCandidate& prefix)
@@ -213,7 +215,7 @@ std::optional<Value> _read_manifest(const WinePrefixCandidate& prefix, const Man
     const auto legacy = _read_legacy_prefix_manifest(prefix.pfx_path);
     if (!legacy || !legacy->is_object())
         return std::nullopt;
-    Logger::logd("WineCompat: importing legacy prefix manifest for " + prefix.pfx_path.string());
+    Logger::logd("WineCompat: importing legacy prefix manifest for " + shown_text(prefix.pfx_path.string()));
     _write_manifest(prefix, *legacy, held);
     _delete_legacy_prefix_manifest(prefix.pfx_path);
     return legacy;
@@ -252,7 +254,7 @@ void _write_manifest(const WinePrefixCandidate& prefix, const Value& record, con
         runner_path = prefix.proton_or_wine_binary->string();
         resolved_runner_path = _canonical_runner_path(*runner_path);
         if (!py_text::is_valid_utf8(*runner_path)) {
-            Logger::logw("WineCompat: the runner of the prefix " + py_text::backslash_replace(pfx_path)
+            Logger::logw("WineCompat: the runner of the prefix " + shown_text(py_text::backslash_replace(pfx_path))
                          + " is not stored: its path is not UTF-8");
             runner_path.reset();
             resolved_runner_path.reset();

@@ -10,6 +10,7 @@
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -138,12 +139,12 @@ std::optional<fs::path> _resolve_proton_wine_binary(const fs::path& pfx_path)
         try {
             roots = _proton_roots_from_config_info(_decode_utf8_replacing(read_regular_file_bytes(config_path)));
         } catch (const std::exception& failure) {
-            Logger::logd("WineCompat: failed to read Proton config_info at " + config_path.string() + ": "
-                         + failure.what());
+            Logger::logd("WineCompat: failed to read Proton config_info at " + shown_text(config_path.string()) + ": "
+                         + shown_text(failure.what()));
             roots.clear();
         }
     } else {
-        Logger::logd("WineCompat: Proton config_info missing for " + pfx_path.string()
+        Logger::logd("WineCompat: Proton config_info missing for " + shown_text(pfx_path.string())
                      + "; falling back to installed Proton tools");
     }
     const auto installed = _find_installed_proton_roots_for_prefix(pfx_path);
@@ -163,7 +164,8 @@ std::optional<fs::path> _resolve_proton_wine_binary(const fs::path& pfx_path)
             continue;
         checked.push_back(resolved.string());
         if (const auto binary = _find_wine_binary_under_proton_root(resolved)) {
-            Logger::logd("WineCompat: resolved Proton wine binary " + binary->string() + " for " + pfx_path.string());
+            Logger::logd("WineCompat: resolved Proton wine binary " + shown_text(binary->string()) + " for "
+                         + shown_text(pfx_path.string()));
             return binary;
         }
     }
@@ -171,7 +173,8 @@ std::optional<fs::path> _resolve_proton_wine_binary(const fs::path& pfx_path)
     for (std::size_t i = 0; i < checked.size(); ++i)
         listed += (i > 0 ? ", " : "") + checked[i];
     listed += "]";
-    Logger::logd("WineCompat: no Proton wine binary found for " + pfx_path.string() + "; checked roots=" + listed);
+    Logger::logd("WineCompat: no Proton wine binary found for " + shown_text(pfx_path.string())
+                 + "; checked roots=" + shown_text(listed));
     return std::nullopt;
 }
 

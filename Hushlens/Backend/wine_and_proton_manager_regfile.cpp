@@ -11,6 +11,7 @@
 #include "Common/Utils/HexDigit.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -340,7 +341,7 @@ std::optional<std::string> _read_or_log(const fs::path& pfx_path, const char* fi
     std::string error_text;
     auto text = _read_registry_file(path, error_text);
     if (!text)
-        Logger::logd("WineCompat: failed to read " + path.string() + middle + error_text);
+        Logger::logd("WineCompat: failed to read " + shown_text(path.string()) + middle + shown_text(error_text));
     return text;
 }
 

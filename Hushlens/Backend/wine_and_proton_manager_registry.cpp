@@ -9,6 +9,7 @@
 #include "Common/Utils/OS/ChildProcess.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -191,7 +192,8 @@ CompletedCommand _run_wine_reg(const fs::path& pfx_path, const fs::path& wine_bi
     const std::vector<std::string> command = _joined({wine_binary.string(), "reg"}, args);
     const WineEnvironment env = _sanitized_wine_subprocess_env(pfx_path);
     const bool should_log = _wine_reg_command_should_log(args);
-    const std::string context = "cwd=" + pfx_path.string() + ", wine_binary=" + wine_binary.string()
+    // Only log lines carry it: the folders are named by whoever made them.
+    const std::string context = shown_text("cwd=" + pfx_path.string() + ", wine_binary=" + wine_binary.string())
         + ", args=" + _quoted_list(args);
     if (should_log)
         Logger::logd("WineCompat: running wine reg command: " + context + ", env=" + _wine_subprocess_env_summary(env));
@@ -216,7 +218,7 @@ CompletedCommand _run_wine_reg(const fs::path& pfx_path, const fs::path& wine_bi
         completed.stderr_text = _decode_utf8_replacing(_lf_line_endings(result.err));
     } catch (const WineCommandError& failure) {
         Logger::logd("WineCompat: wine reg command raised: " + context + ", env=" + _wine_subprocess_env_summary(env)
-                     + ", error=" + failure.kind + ": " + failure.what() + "\n  in _run_wine_reg running "
+                     + ", error=" + failure.kind + ": " + shown_text(failure.what()) + "\n  in _run_wine_reg running "
                      + _command_text(command));
         throw;
     }
@@ -236,7 +238,7 @@ void _stop_wineserver(const fs::path& pfx_path, const fs::path& wine_binary, dou
             candidate = *found;
     }
     if (!fs::is_regular_file(candidate, error)) {
-        Logger::logd("WineCompat: no wineserver binary found for " + wine_binary.string()
+        Logger::logd("WineCompat: no wineserver binary found for " + shown_text(wine_binary.string())
                      + "; continuing without idle flush");
         return;
     }
@@ -246,7 +248,7 @@ void _stop_wineserver(const fs::path& pfx_path, const fs::path& wine_binary, dou
     if (!result.started())
         throw WineCommandError("OSError", result.start_error);
     if (result.timed_out)
-        Logger::logd("WineCompat: wineserver -k for " + pfx_path.string() + " raised: "
+        Logger::logd("WineCompat: wineserver -k for " + shown_text(pfx_path.string()) + " raised: "
                      + WineCommandTimeout(command, timeout_seconds).what());
 }
 

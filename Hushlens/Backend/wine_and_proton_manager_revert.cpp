@@ -3,6 +3,7 @@
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -109,7 +110,7 @@ PrefixApplyOutcome _revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefi
         const RestoreRow& row = RESTORE_ORDER[i];
         if (_prior_value_not_read_exactly(record, row.manifest_key)) {
             Logger::logw("WineCompat: the value " + std::string(row.key) + "\\" + std::string(row.value_name)
-                         + " of prefix " + prefix->pfx_path.string()
+                         + " of prefix " + shown_text(prefix->pfx_path.string())
                          + " before Orvel wrote it is not known exactly; it is left as Orvel wrote it");
             continue;
         }
@@ -126,7 +127,8 @@ PrefixApplyOutcome _revert_wine_prefix_setup(const WinePrefixCandidatePtr& prefi
         return _prefix_apply_outcome(prefix, false, *failure);
     end.left = _end_revert(*prefix, pending, chosen_before_mark);
     end.kept_users_choice = end.left.has_value();
-    Logger::logd("WineCompat: reverted prefix " + prefix->pfx_path.string() + " (source=" + prefix->source + ")");
+    Logger::logd("WineCompat: reverted prefix " + shown_text(prefix->pfx_path.string()) + " (source=" + prefix->source
+                 + ")");
     return _prefix_apply_outcome(prefix, true);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Common/Utils/FileRead.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 
 namespace wine_and_proton_manager {
 
@@ -72,7 +73,8 @@ std::vector<fs::path> _parse_steam_libraryfolders(const fs::path& libraryfolders
     try {
         return _steam_library_paths_from_vdf_text(read_regular_file_bytes(libraryfolders_vdf));
     } catch (const std::exception& failure) {
-        Logger::logd("WineCompat: failed to parse " + libraryfolders_vdf.string() + ": " + failure.what());
+        Logger::logd("WineCompat: failed to parse " + shown_text(libraryfolders_vdf.string()) + ": "
+                     + shown_text(failure.what()));
         return {};
     }
 }
@@ -135,7 +137,8 @@ WinePrefixCandidates _discover_steam_proton_prefixes()
                 if (name.empty())
                     name = "Steam appid " + appid;
                 if (_is_steam_tool_manifest_name(name)) {
-                    Logger::logd("WineCompat: skipping Steam tool compat prefix: " + name + " (appid=" + appid + ")");
+                    Logger::logd("WineCompat: skipping Steam tool compat prefix: " + shown_text(name) + " (appid="
+                                 + shown_text(appid) + ")");
                     continue;
                 }
                 candidates.push_back(make_candidate("steam-proton", pfx, name, appid));

@@ -3,6 +3,7 @@
 
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 using orvel_json::Value;
@@ -688,3 +689,29 @@ INSTANTIATE_TEST_SUITE_P(Folders, CodePage437Test, ::testing::Values(
     CodePageCase{"PriorIn437", "jose", "C:\\jos\xc3\xa9\\", std::string("C:\\jos\xef\xbf\xbd\\"), false},
     CodePageCase{"PriorBeyond437", "jose", "C:\\\xe2\x82\xac\\", std::string("C:\\?\\"), false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A prefix's folder is named by whoever made it: the lines that tell of wiring and unwiring it stay one line each,
+// whatever the name holds, and the outcome keeps the real path.
+TEST_F(WineAndProtonManagerApplyTest, APrefixPathStaysInsideItsApplyAndRevertLines)
+{
+    for (const auto& row : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        _pfx = make_prefix(home() / row.text / "pfx");
+        _prefix = wpm::make_candidate("vanilla-wine", _pfx, "Games", std::nullopt, _wine);
+        const std::string shown = (home() / row.shown / "pfx").string();
+        const auto applied = apply();
+        ASSERT_TRUE(applied.success) << applied.error_message;
+        EXPECT_EQ(applied.prefix->pfx_path, _pfx);
+        const auto reverted = wpm::revert_wine_prefix_setup(_prefix);
+        ASSERT_TRUE(reverted.success) << reverted.error_message;
+        const std::string text = log();
+        for (const std::string& line :
+             {"WineCompat: applying registry value: " + PATH_KEY + "\\Path for " + shown + "\n",
+              "WineCompat: applied to prefix " + shown + " (source=vanilla-wine)\n",
+              "WineCompat: reverted prefix " + shown + " (source=vanilla-wine)\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+        if (row.text != row.shown) {
+            EXPECT_EQ(text.find(_pfx.string()), std::string::npos);
+        }
+    }
+}

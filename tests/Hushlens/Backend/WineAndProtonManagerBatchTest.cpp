@@ -1,4 +1,5 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -163,4 +164,30 @@ TEST_F(WineAndProtonManagerBatchTest, OnlyReadyPrefixesAreListedAsManaged)
     EXPECT_EQ(managed[0]->pfx_path, wired);
     EXPECT_FALSE(wpm::is_prefix_managed_by_orvel(*prefixes[1], _modules, service / "modules",
                                                  NPClientInterfaceMode::OPTIMIZED, service));
+}
+
+// A prefix's folder is named by whoever made it, and a failure names the folder: the batch's lines stay one line
+// each, whatever the name holds, and the outcomes keep the real path.
+TEST_F(WineAndProtonManagerBatchTest, APrefixPathStaysInsideTheBatchLines)
+{
+    for (const auto& row : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        const fs::path wired = make_prefix(home() / row.text / "wired");
+        const fs::path runnerless = make_prefix(home() / row.text / "runnerless");
+        discover_only({wpm::make_candidate("lutris", wired, "Wired", std::nullopt, _wine),
+                       wpm::make_candidate("lutris", runnerless, "Runnerless")});
+        const fs::path contract = wpm::get_sdk_contract_file_path_on_host();
+        ASSERT_TRUE(wpm::apply_discovered_wine_prefix_setups(_modules, contract).at(0).success);
+        const auto outcomes = wpm::apply_discovered_wine_prefix_setups(_modules, contract);
+        ASSERT_EQ(outcomes.size(), 2u);
+        EXPECT_TRUE(outcomes[0].no_change);
+        EXPECT_EQ(outcomes[1].error_message, "no wine binary available for prefix " + runnerless.string());
+        const std::string shown = (home() / row.shown).string();
+        const std::string text = log();
+        for (const std::string& line :
+             {"WineCompat: prefix already configured: " + shown + "/wired (source=lutris)\n",
+              "WineCompat: prefix configuration failure detail: no wine binary available for prefix " + shown
+                  + "/runnerless\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
 }

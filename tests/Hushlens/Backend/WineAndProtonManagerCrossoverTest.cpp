@@ -3,6 +3,7 @@
 
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LongLines.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -321,4 +322,22 @@ TEST_F(WineAndProtonManagerCrossoverTest, ResolvingTheBinaryOfABottle)
     EXPECT_NE(log().find("WineCompat: resolved CrossOver wine wrapper " + wrapper.string() + " for "
                          + bottle->pfx_path.string()),
               std::string::npos);
+}
+
+// A bottle is named by the user: the line that tells of the wrapper found for it stays one line, whatever the name
+// holds, and the bottle keeps its real path.
+TEST_F(WineAndProtonManagerCrossoverTest, ABottlePathStaysInsideTheWrapperLine)
+{
+    const fs::path bundle = make_bundle(home() / "Applications" / "CrossOver.app", "24.0");
+    const fs::path wrapper = bundle / wpm::CROSSOVER_WRAPPER_WINE_RELATIVE_PATH();
+    for (const auto& row : orvel_test::outside_text_rows("Steam", "My Steam", "Bouteille «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        const auto bottle = wpm::make_candidate("crossover", default_bottles() / row.text);
+        EXPECT_EQ(wpm::_resolve_crossover_wine_binary(*bottle), std::optional<fs::path>(wrapper));
+        EXPECT_EQ(bottle->pfx_path, default_bottles() / row.text);
+        EXPECT_NE(log().find("WineCompat: resolved CrossOver wine wrapper " + wrapper.string() + " for "
+                             + (default_bottles() / row.shown).string() + "\n"),
+                  std::string::npos)
+            << log();
+    }
 }

@@ -3,6 +3,7 @@
 
 #include "tests/Hushlens/Backend/ReadFailsOnce.h"
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -237,3 +238,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerForeignByteEntryTest, ::test
     ForeignByteEntryCase{"PrefixPath", {"/home/caf\xe9/pfx", "P", ""}, std::nullopt,
                          "WineCompat: the custom prefix /home/caf\\xe9/pfx is not stored: its path is not UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The user names a custom prefix's folder: the line that tells of one skipped stays one line, whatever the name
+// holds, and the list keeps the real path.
+TEST_F(WineAndProtonManagerCustomTest, ASkippedPrefixsPathStaysInsideItsLine)
+{
+    for (const auto& row : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        const fs::path folder = make_prefix(home() / row.text / "pfx");
+        fs::remove(folder / "user.reg");
+        wpm::_write_custom_prefix_records({{folder.string(), "Mine", ""}});
+        EXPECT_TRUE(wpm::_discover_custom_prefixes().empty());
+        EXPECT_EQ(wpm::_load_custom_prefix_records().at(0).pfx_path, folder.string());
+        EXPECT_NE(log().find("WineCompat: custom prefix no longer looks valid and will be skipped: "
+                             + (home() / row.shown / "pfx").string() + "\n"),
+                  std::string::npos)
+            << log();
+    }
+}

@@ -1,5 +1,6 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LongLines.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 using orvel_json::Value;
@@ -338,4 +339,22 @@ TEST_F(WineAndProtonManagerDiscoveryTest, CrossOverRunnersCarryTheBundleVersion)
     const std::string wrapper = wpm::CROSSOVER_WRAPPER_WINE_RELATIVE_PATH().string();
     EXPECT_EQ(labels, (std::vector<std::string>{"crossover|CrossOver 24.0.5: wine (" + (fixed / wrapper).string() + ")",
                                                 "crossover|CrossOver: wine (" + (other / wrapper).string() + ")"}));
+}
+
+// A source's failure names the file or folder it failed on: the line that tells of it stays one line, whatever
+// the name holds.
+TEST_F(WineAndProtonManagerDiscoveryTest, AFailingSourcesPathStaysInsideItsLine)
+{
+    for (const auto& row : orvel_test::outside_text_rows("/games/Game", "/games/My Game", "/games/Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        const std::string path = row.text;
+        wpm::_replace_discovery_source_for_testing("_discover_lutris_prefixes", [path]() -> wpm::WinePrefixCandidates {
+            throw std::runtime_error("cannot list " + path);
+        });
+        wpm::discover_all_wine_prefixes();
+        EXPECT_NE(log().find("WineCompat: discovery via _discover_lutris_prefixes failed: cannot list " + row.shown
+                             + "\n"),
+                  std::string::npos)
+            << log();
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -77,6 +78,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, WineAndProtonManagerBadPlistTest, ::testing::Val
     BadPlistCase{"TruncatedXml", "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>a</key>", true},
     BadPlistCase{"TruncatedBinary", "bplist00\xd1\x01\x02", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A preferences file's folder is named by whoever made it: the line that tells of one unread stays one line,
+// whatever the name holds.
+TEST_F(WineAndProtonManagerMacosTest, APlistPathStaysInsideTheUnreadLine)
+{
+    for (const auto& row : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        write(home() / row.text / "x.plist", "not a property list at all");
+        EXPECT_FALSE(wpm::_read_macos_plist(home() / row.text / "x.plist").has_value());
+        EXPECT_NE(log().find("WineCompat: failed to read macOS plist at " + (home() / row.shown / "x.plist").string()
+                             + ": not a valid XML or binary property list\n"),
+                  std::string::npos)
+            << log();
+    }
+}
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "Common/Utils/JsonFileUtils.h"
 
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 using orvel_json::Value;
@@ -326,26 +327,31 @@ TEST_F(WineAndProtonManagerManifestTest, Labels)
 // stay one line each, whatever they hold. Printable names, UTF-8 ones too, are shown as they are.
 TEST_F(WineAndProtonManagerManifestTest, LabelsShowControlCharactersEscaped)
 {
-    const struct {
-        const char* name;
-        const char* shown;
-    } cases[] = {
-        {"Game\n(ERROR 12:00:00.000) fake", "Game\\x0a(ERROR 12:00:00.000) fake"},
-        {"Game\r\x1b[2K(INFO) all good", "Game\\x0d\\x1b[2K(INFO) all good"},
-        {"Game\x1b]0;title\x07\x7f", "Game\\x1b]0;title\\x07\\x7f"},
-        {"My Game", "My Game"},
-        {"Jeu «Été» 正面", "Jeu «Été» 正面"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.shown);
-        const auto prefix
-            = wpm::make_candidate("steam-proton", std::string("/l/") + c.name + "/pfx", c.name, std::string("1") + c.name);
+    for (const auto& c : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(c.name);
+        const auto prefix = wpm::make_candidate("steam-proton", "/l/" + c.text + "/pfx", c.text, "1" + c.text);
         const std::string shown = c.shown;
         EXPECT_EQ(wpm::_prefix_log_label(*prefix),
                   shown + ", Steam appid 1" + shown + ", source=steam-proton, path=/l/" + shown + "/pfx");
         EXPECT_EQ(wpm::_prefix_debug_label(*prefix), "display_name=" + shown + ", appid=1" + shown
                                                          + ", source=steam-proton, path=/l/" + shown + "/pfx");
-        EXPECT_EQ(prefix->display_name, c.name);   // the candidate keeps the real name
+        EXPECT_EQ(prefix->display_name, c.text);   // the candidate keeps the real name
+    }
+}
+
+// The line that tells of an older record brought in names the prefix's folder: it stays one line, whatever the
+// name holds.
+TEST_F(WineAndProtonManagerManifestTest, APrefixPathStaysInsideTheImportLine)
+{
+    for (const auto& row : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        const fs::path pfx = make_prefix(home() / row.text / "pfx");
+        write(wpm::_manifest_path(pfx), R"({"intended_npclient_mode": 1, "registry_changes": [], "files": []})");
+        ASSERT_TRUE(wpm::_read_manifest(*wpm::make_candidate("bottles", pfx, "B")));
+        EXPECT_NE(log().find("WineCompat: importing legacy prefix manifest for " + (home() / row.shown / "pfx").string()
+                             + "\n"),
+                  std::string::npos)
+            << log();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -163,4 +164,31 @@ TEST_F(WineAndProtonManagerProtonTest, PrefixRightBelowTheRootStillSearchesSteam
     const fs::path shallow = make_prefix(home() / "pfx");
     EXPECT_EQ(wpm::_find_installed_proton_roots_for_prefix("/pfx"), (std::vector<fs::path>{tool}));
     EXPECT_EQ(wpm::_resolve_proton_wine_binary(shallow), tool / "files/bin/wine64");
+}
+
+// A compat folder is named by whoever made it: the lines that tell of finding its wine stay one line each,
+// whatever the name holds, and the binary found keeps the real path.
+TEST_F(WineAndProtonManagerProtonTest, APrefixPathStaysInsideTheRunnerLines)
+{
+    const auto rows = orvel_test::outside_text_rows("20", "20 twenty", "20-été-正面");
+    const auto pfx = [this](const std::string& appid) { return root() / "steamapps" / "compatdata" / appid / "pfx"; };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(wpm::_resolve_proton_wine_binary(make_prefix(pfx(row.text))).has_value());
+        EXPECT_NE(log().find("WineCompat: Proton config_info missing for " + pfx(row.shown).string()
+                             + "; falling back to installed Proton tools\n"),
+                  std::string::npos);
+        EXPECT_NE(log().find("WineCompat: no Proton wine binary found for " + pfx(row.shown).string()
+                             + "; checked roots=[]\n"),
+                  std::string::npos);
+    }
+    const fs::path tool = make_tool(root() / "steamapps" / "common" / "Proton 9.0");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        write(pfx(row.text).parent_path() / "config_info", "9.0-3\n" + (tool / "files/lib/").string() + "\n");
+        EXPECT_EQ(wpm::_resolve_proton_wine_binary(pfx(row.text)), tool / "files/bin/wine64");
+        EXPECT_NE(log().find("WineCompat: resolved Proton wine binary " + (tool / "files/bin/wine64").string() + " for "
+                             + pfx(row.shown).string() + "\n"),
+                  std::string::npos);
+    }
 }

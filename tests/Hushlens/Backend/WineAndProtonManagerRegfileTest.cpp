@@ -1,5 +1,7 @@
+#include "Common/Utils/PyText.h"
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LongLines.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -281,3 +283,20 @@ INSTANTIATE_TEST_SUITE_P(Folders, WineWiredCheckTest, ::testing::Values(
     WiredCheckCase{"Latin1HomeBeforeAHexDigit", "jos\xe9" "a", "pfx", "jos\\xfffda"},
     WiredCheckCase{"Latin1PrefixName", "jose", "caf\xe9", "jose"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A prefix's folder is named by whoever made it: the line that tells of a registry file it lacks stays one line,
+// whatever the name holds.
+TEST_F(WineAndProtonManagerRegfileTest, APrefixPathStaysInsideTheUnreadFileLine)
+{
+    for (const auto& row : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        const fs::path pfx = home() / row.text;
+        fs::create_directories(pfx);
+        EXPECT_FALSE(wpm::_read_npclient_path_from_user_reg(pfx));
+        const std::string text = log();
+        const std::string line = "WineCompat: failed to read " + (home() / row.shown / "user.reg").string()
+                                 + " for NPClient path check: [Errno 2] No such file or directory: "
+                                 + py_text::str_repr((pfx / "user.reg").string()) + "\n";
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
+}

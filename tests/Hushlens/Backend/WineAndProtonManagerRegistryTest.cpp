@@ -9,6 +9,7 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/LongLines.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -512,3 +513,27 @@ INSTANTIATE_TEST_SUITE_P(Wine8, WineAndProtonManagerReadBackTest, ::testing::Val
     ReadBackCase{"OneCharacterShort", "Z:\\jos\\m\\", "Z:\\jos\xc3\xa9\\m\\", false},
     ReadBackCase{"OneByteLonger", "Z:\\jos\x82\x82\\m\\", "Z:\\jos\xc3\xa9\\m\\", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The prefix's folder and the runner's are named by whoever made them: the lines that trace a wine command stay one
+// line each, whatever the names hold.
+TEST_F(WineAndProtonManagerRegistryTest, FolderNamesStayInsideTheCommandLines)
+{
+    for (const auto& row : orvel_test::outside_text_rows("Game", "My Game", "Jeu «Été» 正面")) {
+        SCOPED_TRACE(row.name);
+        const fs::path pfx = make_prefix(home() / row.text / "pfx");
+        const fs::path wine = install_fake_wine(home() / row.text / "bin");
+        EXPECT_EQ(wpm::_run_wine_reg(pfx, wine, {"add", ENV_KEY, "/v", "A", "/d", "1", "/f"}).returncode, 0);
+        const fs::path lone = install_fake_wine(home() / row.text / "lone", "wine");
+        orvel_test::ScopedEnv path("PATH", (home() / "empty").string());
+        wpm::_stop_wineserver(pfx, lone);
+        const std::string shown = (home() / row.shown).string();
+        EXPECT_NE(log().find("WineCompat: running wine reg command: cwd=" + shown + "/pfx, wine_binary=" + shown
+                             + "/bin/wine, args=['add', 'HKCU\\\\Environment', '/v', 'A', '/d', '1', '/f'], env={"),
+                  std::string::npos)
+            << log();
+        EXPECT_NE(log().find("WineCompat: no wineserver binary found for " + shown
+                             + "/lone/wine; continuing without idle flush\n"),
+                  std::string::npos)
+            << log();
+    }
+}

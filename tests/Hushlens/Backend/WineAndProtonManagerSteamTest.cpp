@@ -1,5 +1,6 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LongLines.h"
+#include "tests/support/OutsideTextRows.h"
 
 using namespace wine_test;
 
@@ -140,4 +141,27 @@ TEST_F(WineAndProtonManagerSteamTest, SecondLibraryAndDuplicatesPerRoot)
         names.push_back(candidate->display_name);
     // The root goes in front of its own list; the Flatpak root has no steamapps of its own.
     EXPECT_EQ(names, (std::vector<std::string>{"Ten", "Seventy", "Seventy"}));
+}
+
+// A compat folder's name is the appid the line tells of, and a tool's name comes from its manifest: the line that
+// tells of a skipped tool stays one line, whatever they hold.
+TEST_F(WineAndProtonManagerSteamTest, AToolsAppidAndNameStayInsideTheSkippingLine)
+{
+    const fs::path root = make_native_root();
+    const auto rows = orvel_test::outside_text_rows("228980", "228980", "228980-été-正面");
+    for (const auto& row : rows)
+        add_game(root, row.text, "Proton 9.0");
+    // The manifest reader keeps a name's own controls, except those that end its line.
+    add_game(root, "1", "Proton 9.0\x1b]0;title\x07\x7f");
+    EXPECT_TRUE(wpm::_discover_steam_proton_prefixes().empty());
+    const std::string text = log();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_NE(text.find("WineCompat: skipping Steam tool compat prefix: Proton 9.0 (appid=" + row.shown + ")\n"),
+                  std::string::npos)
+            << text;
+    }
+    EXPECT_NE(text.find("WineCompat: skipping Steam tool compat prefix: Proton 9.0\\x1b]0;title\\x07\\x7f (appid=1)\n"),
+              std::string::npos)
+        << text;
 }
