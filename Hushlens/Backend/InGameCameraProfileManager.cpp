@@ -11,6 +11,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "Common/Utils/RegularFile.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 
 namespace fs = std::filesystem;
@@ -44,7 +45,8 @@ InGameCameraProfileManager::~InGameCameraProfileManager()
     try {
         flush_all_pending_saves();
     } catch (const std::exception& error) {
-        Logger::logw("InGameCameraProfileManager: pending profile saves not written at exit:", error.what());
+        Logger::logw("InGameCameraProfileManager: pending profile saves not written at exit:",
+                     shown_text(error.what()));
     }
 }
 
@@ -83,11 +85,12 @@ void InGameCameraProfileManager::_copy_file_keeping_times(const fs::path& src, c
 void InGameCameraProfileManager::_log_filesystem_failure(const char* operation, const std::exception& error)
 {
     if (const auto* fs_error = dynamic_cast<const fs::filesystem_error*>(&error)) {
-        Logger::logw(std::string("InGameCameraProfileManager.") + operation + ":", fs_error->path1().string(),
+        Logger::logw(std::string("InGameCameraProfileManager.") + operation + ":",
+                     shown_text(fs_error->path1().string()),
                      fs_error->code().message());
         return;
     }
-    Logger::logw(std::string("InGameCameraProfileManager.") + operation + ":", error.what());
+    Logger::logw(std::string("InGameCameraProfileManager.") + operation + ":", shown_text(error.what()));
 }
 
 // ---- Identities and caches -------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "Common/Utils/MoveAside.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 #include "Hushlens/GUI/ResponseCurveConversions.h"
@@ -356,7 +357,8 @@ void InGameCameraProfileManager::_warn_unreadable_profile_file(const fs::path& p
         && (reported->second == mtime || (std::isnan(reported->second) && std::isnan(mtime))))
         return;
     _unreadable_files_reported[path.string()] = mtime;
-    Logger::logw("InGameCameraProfileManager: profile file cannot be read, defaults are shown:", path.string(), reason);
+    Logger::logw("InGameCameraProfileManager: profile file cannot be read, defaults are shown:",
+                 shown_text(path.string()), shown_text(reason));
 }
 
 bool InGameCameraProfileManager::_profile_path_needs_reload(const InGameCameraProfileId& profile_id) const
@@ -460,7 +462,7 @@ void InGameCameraProfileManager::_move_aside_unparsable_target(const fs::path& t
         const fs::path aside = move_aside(target, CORRUPT_TAG);
         Logger::logw(read_failed ? "InGameCameraProfileManager: profile file that could not be read kept as"
                                  : "InGameCameraProfileManager: profile file that is not a JSON object kept as",
-                     aside.string());
+                     shown_text(aside.string()));
     } catch (const std::exception& error) {
         // A file that could not be read may hold the user's settings: not written over when it cannot be kept.
         if (read_failed)

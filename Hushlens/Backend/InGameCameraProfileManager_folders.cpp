@@ -6,6 +6,7 @@
 
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/GUI/APIDefinitionsDefaults.h"
 
@@ -84,7 +85,7 @@ std::map<std::string, fs::path> InGameCameraProfileManager::_list_local_profile_
         if (!py_text::is_valid_utf8(name)) {
             if (_names_not_utf8_reported.insert(name).second)
                 Logger::logw("InGameCameraProfileManager: profile file left out, its name is not UTF-8; rename it to "
-                             "use it:", py_text::backslash_replace(entry.path().string()));
+                             "use it:", shown_text(py_text::backslash_replace(entry.path().string())));
             continue;
         }
         // One profile per basename; the choice does not hang on the order the folder lists its names in.

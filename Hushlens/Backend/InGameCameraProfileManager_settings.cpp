@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/Backend/InGameCameraProfileManager.h"
 
 std::optional<InGameCameraProfileSettingsConfig> InGameCameraProfileManager::get_profile_settings_config(
@@ -61,7 +62,7 @@ void InGameCameraProfileManager::_schedule_debounced_save(const InGameCameraProf
             try {
                 _flush_pending_save(profile_id);
             } catch (const std::exception& error) {
-                Logger::logw("InGameCameraProfileManager: debounced profile save failed:", error.what());
+                Logger::logw("InGameCameraProfileManager: debounced profile save failed:", shown_text(error.what()));
             }
         });
     }

@@ -14,6 +14,7 @@
 
 namespace wpm = wine_and_proton_manager;
 using install_scope_names::mode_name;
+using install_scope_names::shown;
 using install_scope_names::type_name;
 
 namespace {
@@ -153,7 +154,8 @@ void GameInstallScopeManager::configure_install_scope_npclient_mode_async(const 
         _record_request("configure_install_scope_npclient_mode_async(" + install_scope_id + ", " + mode_name(mode) + ")");
     _set_mode(_pending_configuration_modes_by_scope, install_scope_id, mode);
     _record_install_scope_npclient_mode_intent(install_scope_id, mode);
-    Logger::logd("GameInstallScopeManager: scheduling NPClient mode configuration: install_scope_id=" + install_scope_id
+    Logger::logd("GameInstallScopeManager: scheduling NPClient mode configuration: install_scope_id="
+                 + shown(install_scope_id)
                  + ", mode=" + mode_name(mode));
     _GameInstallScopeOperation operation{_GameInstallScopeOperationId::CONFIGURE_NPCLIENT_MODE,
                                          "configure:" + install_scope_id, install_scope_id, mode};
@@ -373,13 +375,14 @@ void GameInstallScopeManager::_operation_worker(std::shared_ptr<WorkerState> sta
             manager->_dispatch_operation(*operation);
         } catch (const std::exception& failure) {
             Logger::logd("GameInstallScopeManager: install-scope operation failed: operation_id="
-                         + QString(_operation_name(operation->operation_id)) + ", operation_key=" + key
-                         + ", error=" + QString::fromStdString(type_name(typeid(failure))) + ": " + failure.what()
+                         + QString(_operation_name(operation->operation_id)) + ", operation_key=" + shown(key)
+                         + ", error=" + QString::fromStdString(type_name(typeid(failure))) + ": "
+                         + shown(QString::fromUtf8(failure.what()))
                          + "\n  in GameInstallScopeManager._operation_worker, running "
                          + _operation_name(operation->operation_id));
         } catch (...) {
             Logger::logd("GameInstallScopeManager: install-scope operation failed: operation_id="
-                         + QString(_operation_name(operation->operation_id)) + ", operation_key=" + key
+                         + QString(_operation_name(operation->operation_id)) + ", operation_key=" + shown(key)
                          + ", error=unknown: \n  in GameInstallScopeManager._operation_worker");
         }
         {

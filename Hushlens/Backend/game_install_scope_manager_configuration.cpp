@@ -8,6 +8,7 @@
 namespace fs = std::filesystem;
 namespace wpm = wine_and_proton_manager;
 using install_scope_names::mode_name;
+using install_scope_names::shown;
 using install_scope_names::type_name;
 
 namespace {
@@ -42,8 +43,9 @@ void GameInstallScopeManager::_configure_install_scope_npclient_mode_worker(cons
         && !stored->readiness_error_details().isEmpty()) {
         // No folder to act on (its name is not UTF-8): the reason the scope was shown with stays, not a failure
         // that would blame a running game.
-        Logger::logd("GameInstallScopeManager: install scope " + install_scope_id + " has no folder to configure: "
-                     + stored->readiness_error_details());
+        Logger::logd("GameInstallScopeManager: install scope " + shown(install_scope_id)
+                     + " has no folder to configure: "
+                     + shown(stored->readiness_error_details()));
         emit installScopeDiscoveredOrChanged(*stored);
         return;
     }
@@ -53,7 +55,8 @@ void GameInstallScopeManager::_configure_install_scope_npclient_mode_worker(cons
             .with_readiness_status(GameInstallScopeReadinessStatus::CONFIGURING)
             .with_readiness_error_details(QString()));
     emit installScopeDiscoveredOrChanged(install_scope);
-    Logger::logd("GameInstallScopeManager: applying NPClient mode configuration: install_scope_id=" + install_scope_id
+    Logger::logd("GameInstallScopeManager: applying NPClient mode configuration: install_scope_id="
+                 + shown(install_scope_id)
                  + ", mode=" + mode_name(mode));
     if (is_stopped()) {
         remove_if_equal(_running_configuration_modes_by_scope);
@@ -66,7 +69,7 @@ void GameInstallScopeManager::_configure_install_scope_npclient_mode_worker(cons
         const QString error = QString::fromStdString(type_name(typeid(failure))) + ": " + QString::fromUtf8(failure.what());
         outcome = GameInstallScopeOperationOutcome{install_scope, false, false, false, error};
         Logger::logd("GameInstallScopeManager: exception while applying NPClient mode configuration: install_scope_id="
-                     + install_scope_id + ", mode=" + mode_name(mode) + ", error=" + error
+                     + shown(install_scope_id) + ", mode=" + mode_name(mode) + ", error=" + shown(error)
                      + "\n  in GameInstallScopeManager._write_registry_with_npclient_mode_for_install_scope");
     }
     remove_if_equal(_running_configuration_modes_by_scope);
@@ -194,7 +197,8 @@ void GameInstallScopeManager::_configure_discovered_install_scopes_worker()
         if (!_install_scope_registration_should_be_configured(install_scope))
             continue;
         Logger::logd("GameInstallScopeManager: applying discovered install-scope configuration: install_scope_id="
-                     + install_scope.stable_id() + ", mode=" + mode_name(install_scope.npclient_interface_mode()));
+                     + shown(install_scope.stable_id())
+                     + ", mode=" + mode_name(install_scope.npclient_interface_mode()));
         _configure_install_scope_npclient_mode_worker(install_scope.stable_id(), install_scope.npclient_interface_mode());
     }
     std::vector<GameInstallScopeConfig> snapshot;

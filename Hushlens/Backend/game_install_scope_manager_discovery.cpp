@@ -6,6 +6,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
+#include "Hushlens/Backend/game_install_scope_manager_names.h"
 
 namespace fs = std::filesystem;
 namespace wpm = wine_and_proton_manager;
@@ -70,7 +71,8 @@ void GameInstallScopeManager::_refresh_install_scopes_worker()
         }
         emit installScopesRefreshFinished(GameInstallScopeConfigList(std::move(snapshot)));
     } catch (const std::exception& failure) {
-        Logger::logd("GameInstallScopeManager: refresh failed: " + QString::fromUtf8(failure.what()));
+        Logger::logd("GameInstallScopeManager: refresh failed: "
+                     + install_scope_names::shown(QString::fromUtf8(failure.what())));
         emit installScopesRefreshFinished(GameInstallScopeConfigList(get_all_install_scope_configs()));
     }
 }
@@ -83,7 +85,7 @@ void GameInstallScopeManager::_iter_discovered_install_scope_configs(
         prefixes = wpm::discover_all_wine_prefixes();
     } catch (const std::exception& failure) {
         Logger::logd("GameInstallScopeManager: failed to discover Wine-family install scopes: "
-                     + QString::fromUtf8(failure.what()));
+                     + install_scope_names::shown(QString::fromUtf8(failure.what())));
         return;
     }
     wpm::prune_install_scope_manifest_for_discovered_prefixes(prefixes);
@@ -93,7 +95,7 @@ void GameInstallScopeManager::_iter_discovered_install_scope_configs(
             install_scope = _install_scope_from_wine_prefix(*prefix);
         } catch (const std::exception& failure) {
             Logger::logd("GameInstallScopeManager: failed to inspect Wine-family install scope: "
-                         + QString::fromUtf8(failure.what()));
+                         + install_scope_names::shown(QString::fromUtf8(failure.what())));
             continue;
         }
         if (!consume(*install_scope))
@@ -139,8 +141,8 @@ GameInstallScopeConfig GameInstallScopeManager::_install_scope_from_wine_prefix(
         // The record's path is text, and decoding would name another folder, which setup would then change: the
         // scope is shown unusable, with no path to act on, and the folder named as it stands.
         const QString shown = QString::fromStdString(py_text::backslash_replace(folder));
-        Logger::logw("GameInstallScopeManager: the folder of install scope " + id + " is not UTF-8, it cannot be set "
-                     "up: " + shown);
+        Logger::logw("GameInstallScopeManager: the folder of install scope " + install_scope_names::shown(id)
+                     + " is not UTF-8, it cannot be set up: " + install_scope_names::shown(shown));
         return GameInstallScopeConfig(
             id, source, target, prefix.display_name.empty() ? shown : label, summary, QString(),
             QString::fromStdString(prefix.appid.value_or("")), QString(), QString::fromStdString(prefix.source), state.intended_mode,

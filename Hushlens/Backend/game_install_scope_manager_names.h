@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/GUI/APIDefinitions.h"
 
 // Texts the install-scope manager's log lines and outcomes share.
@@ -21,6 +22,13 @@ inline QString readiness_name(GameInstallScopeReadinessStatus status)
 {
     const auto name = memberName(status);
     return QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+}
+
+// A scope's id holds a folder name (a Steam appid's), and failures name paths: a log line shows their control
+// characters as \xhh.
+inline QString shown(const QString& text)
+{
+    return QString::fromStdString(shown_text(text.toStdString()));
 }
 
 // The failure's class name as a reader knows it ("std::runtime_error").

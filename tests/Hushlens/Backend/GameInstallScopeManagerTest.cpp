@@ -13,6 +13,7 @@
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OutsideTextRows.h"
 #include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -61,6 +62,32 @@ TEST_F(GameInstallScopeManagerTest, RecordsTheRequestedModeAndLogsTheScheduling)
                               "windows-system, mode=COMPATIBILITY"),
               std::string::npos)
         << log.text();
+}
+
+// A Steam scope's id holds its compat folder's name, and the reason a scope cannot be set up names its folder: the
+// lines that tell of configuring it stay one line each, whatever they hold. The requests keep the real id.
+TEST_F(GameInstallScopeManagerTest, AScopesIdAndReasonStayInsideTheConfigurationLines)
+{
+    orvel_test::LogCapture log;
+    for (const auto& row : orvel_test::outside_text_rows("20", "20 twenty", "20-été-正面")) {
+        SCOPED_TRACE(row.name);
+        const QString id = QString::fromStdString("steam-" + row.text);
+        manager._set_or_update_install_scope_config(GameInstallScopeConfig(
+            id, GameInstallScopeSource::STEAM_PROTON, GameInstallScopeTargetType::GAME_SPECIFIC, "Game", "x", {}, {},
+            {}, {}, NPClientInterfaceMode::NOT_INSTALLED, GameInstallScopeManagedState::UNMANAGED,
+            GameInstallScopeReadinessStatus::UNMANAGED, QString::fromStdString("not UTF-8: /g/" + row.text)));
+        manager._configure_install_scope_npclient_mode_worker(id, NPClientInterfaceMode::COMPATIBILITY);
+        manager.configure_install_scope_npclient_mode_async(id, NPClientInterfaceMode::COMPATIBILITY);
+        EXPECT_EQ(manager.requested_operations().back(),
+                  "configure_install_scope_npclient_mode_async(" + id + ", COMPATIBILITY)");
+        const std::string text = log.text();
+        for (const std::string& line :
+             {"GameInstallScopeManager: install scope steam-" + row.shown
+                  + " has no folder to configure: not UTF-8: /g/" + row.shown + "\n",
+              "GameInstallScopeManager: scheduling NPClient mode configuration: install_scope_id=steam-" + row.shown
+                  + ", mode=COMPATIBILITY\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << line;
+    }
 }
 
 TEST_F(GameInstallScopeManagerTest, StopIsFinalAndStopsTheRuntimeAssetsManager)

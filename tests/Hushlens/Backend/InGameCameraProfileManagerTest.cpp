@@ -33,6 +33,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "tests/Hushlens/Backend/ReadFailsOnce.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/OutsideTextRows.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ScratchMount.h"
 
@@ -494,6 +495,25 @@ TEST_F(InGameCameraProfileManagerTest, UnreadableFileShowsDefaultsWarnsOncePerVe
     EXPECT_EQ(kept, 1);
     clock_sec += 5.0;
     EXPECT_EQ(ids_text(manager->get_profile_infos()), std::vector<std::string>{"0:Race"});
+}
+
+// A profile file's name is whoever made it chose (a shared one's too): the line that tells of one unreadable stays
+// one line, whatever the name holds.
+TEST_F(InGameCameraProfileManagerTest, AnUnreadableFilesNameStaysInsideItsLine)
+{
+    const auto rows = orvel_test::outside_text_rows("Race", "Race Day", "Course «Été» 正面");
+    for (const auto& row : rows)
+        write(profiles_dir() / (row.text + ".json"), "{");
+    auto manager = make();
+    EXPECT_EQ(manager->get_profile_infos().size(), rows.size());
+    const std::string text = log.text();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(log.count("InGameCameraProfileManager: profile file cannot be read, defaults are shown: "
+                            + (profiles_dir() / (row.shown + ".json")).string() + " "),
+                  1)
+            << text;
+    }
 }
 
 TEST_F(InGameCameraProfileManagerTest, ChangeCheckFollowsTheRecordedTimeAfterOwnAndOutsideWrites)
