@@ -27,6 +27,7 @@
 #include "tests/support/DBusAddress.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/OddFiles.h"
+#include "tests/support/OutsideTextRows.h"
 #include "tests/support/ScratchMount.h"
 #include "tests/support/SilentUnixListener.h"
 #include "tests/support/TextOrder.h"
@@ -299,18 +300,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, AppRunArgumentsTest, ::testing::Values(
 
 // A word the user typed (or a script passed on) is told back in the refusal: it stays inside that one line of the
 // log and the terminal, whatever it holds. Printable words, UTF-8 ones too, are told as typed.
-struct TypedWordCase {
-    const char* name;
-    const char* word;
-    const char* shown;
-};
-
-class AppRunTypedWordTest : public AppStartTest, public ::testing::WithParamInterface<TypedWordCase> {};
+class AppRunTypedWordTest : public AppStartTest, public ::testing::WithParamInterface<orvel_test::OutsideTextRow> {};
 
 TEST_P(AppRunTypedWordTest, ARefusedWordStaysInsideItsLine)
 {
     write_config();
-    const std::string word = GetParam().word;
+    const std::string word = GetParam().text;
     const std::string shown = GetParam().shown;
     const struct {
         std::vector<std::string> arguments;
@@ -334,13 +329,9 @@ TEST_P(AppRunTypedWordTest, ARefusedWordStaysInsideItsLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AppRunTypedWordTest, ::testing::Values(
-    TypedWordCase{"NewlineAndAFakeLine", "x\n(ERROR 12:00:00.000) fake", "x\\x0a(ERROR 12:00:00.000) fake"},
-    TypedWordCase{"ReturnAndErase", "x\r\x1b[2K(INFO) all good", "x\\x0d\\x1b[2K(INFO) all good"},
-    TypedWordCase{"TerminalTitle", "x\x1b]0;title\x07\x7f", "x\\x1b]0;title\\x07\\x7f"},
-    TypedWordCase{"Plain", "plain-word", "plain-word"},
-    TypedWordCase{"NonAscii", "été-ünï-正面", "été-ünï-正面"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AppRunTypedWordTest,
+    ::testing::ValuesIn(orvel_test::outside_text_rows("x", "plain-word", "été-ünï-正面")),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(AppStartTest, ActivationUriReachesTheWindowOnceBeforeTheLoop)
 {

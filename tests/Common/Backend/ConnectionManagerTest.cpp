@@ -16,6 +16,7 @@
 #include "Common/Backend/connection_manager.h"
 #include "tests/Common/Backend/LogCapture.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OutsideTextRows.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -778,12 +779,12 @@ INSTANTIATE_TEST_SUITE_P(Steps, FailingDeviceTest, ::testing::Values(
 
 // A camera names itself: the debug lines that tell of it stay one line each, whatever the name holds, and the
 // listing still carries the real name. Printable names, UTF-8 ones too, are shown as they are.
-struct DeviceNameCase { const char* name; const char* device_name; const char* shown; };
-class DeviceNameLineTest : public ConnectionManagerTest, public ::testing::WithParamInterface<DeviceNameCase> {};
+class DeviceNameLineTest : public ConnectionManagerTest,
+                           public ::testing::WithParamInterface<orvel_test::OutsideTextRow> {};
 
 TEST_P(DeviceNameLineTest, StaysInsideEachLine)
 {
-    const std::string name = GetParam().device_name;
+    const std::string name = GetParam().text;
     const std::string shown = GetParam().shown;
     for (const char* step : {"create", "connect", "start"}) {
         SCOPED_TRACE(step);
@@ -815,13 +816,9 @@ TEST_P(DeviceNameLineTest, StaysInsideEachLine)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, DeviceNameLineTest, ::testing::Values(
-    DeviceNameCase{"NewlineAndAFakeLine", "Cam\n(ERROR 12:00:00.000) fake", "Cam\\x0a(ERROR 12:00:00.000) fake"},
-    DeviceNameCase{"ReturnAndErase", "Cam\r\x1b[2K(INFO) all good", "Cam\\x0d\\x1b[2K(INFO) all good"},
-    DeviceNameCase{"TerminalTitle", "Cam\x1b]0;title\x07\x7f", "Cam\\x1b]0;title\\x07\\x7f"},
-    DeviceNameCase{"Plain", "HD Webcam C270", "HD Webcam C270"},
-    DeviceNameCase{"NonAscii", "Caméra «Ünï» 正面", "Caméra «Ünï» 正面"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, DeviceNameLineTest,
+    ::testing::ValuesIn(orvel_test::outside_text_rows("Cam", "HD Webcam C270", "Caméra «Ünï» 正面")),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(ConnectionManagerTest, UnavailableDeviceClearsTheWorkingDevices)
 {

@@ -3,6 +3,7 @@
 #include "Common/Backend/camera_utils.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
+#include "tests/support/OutsideTextRows.h"
 
 namespace orvel_test {
 namespace {
@@ -60,13 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Priorities, DriverPriorityTest,
     [](const auto& info) { return std::string(info.param.name); });
 
 // A camera names itself: the line that tells of its left-out twin stays one line, whatever the name holds.
-struct TwinNameCase {
-    const char* name;
-    const char* camera_name;
-    const char* shown;
-};
-
-class TwinNameTest : public HardwareMainWindowTest, public ::testing::WithParamInterface<TwinNameCase>
+class TwinNameTest : public HardwareMainWindowTest, public ::testing::WithParamInterface<orvel_test::OutsideTextRow>
 {
 };
 
@@ -75,7 +70,7 @@ TEST_P(TwinNameTest, StaysInsideTheIgnoringLine)
     ConfigIni config;
     config.webcam_prioritized_driver = DriverPriority::Modern;
     make_hardware_window(config);
-    const std::string name = GetParam().camera_name;
+    const std::string name = GetParam().text;
     window->_onDevicesUpdated(DevicesInfo({ _device(Driver::ADVANCED_WEBCAM, "A", name),
         _device(Driver::DIRECTSHOW_WEBCAM, "D", name) }));
     const std::string text = log.text();
@@ -87,15 +82,10 @@ TEST_P(TwinNameTest, StaysInsideTheIgnoringLine)
         EXPECT_EQ(text.find("Ignoring " + name + " "), std::string::npos);
 }
 
+// The line keeps only the name's ASCII characters, as the pickers show it.
 INSTANTIATE_TEST_SUITE_P(Names, TwinNameTest,
-    ::testing::Values(
-        TwinNameCase { "NewlineAndAFakeLine", "Cam\n(ERROR 12:00:00.000) fake", "Cam\\x0a(ERROR 12:00:00.000) fake" },
-        TwinNameCase { "ReturnAndErase", "Cam\r\x1b[2K(INFO) all good", "Cam\\x0d\\x1b[2K(INFO) all good" },
-        TwinNameCase { "TerminalTitle", "Cam\x1b]0;title\x07\x7f", "Cam\\x1b]0;title\\x07\\x7f" },
-        TwinNameCase { "Plain", "HD Webcam C270", "HD Webcam C270" },
-        // The line keeps only the name's ASCII characters, as the pickers show it.
-        TwinNameCase { "NonAscii", "Caméra «Ünï» 正面", "Camra n " }),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::ValuesIn(orvel_test::outside_text_rows("Cam", "HD Webcam C270", "Caméra «Ünï» 正面", "Camra n ")),
+    [](const auto& info) { return info.param.name; });
 
 // A configured start builds the quick setup after the first window: what reached the other windows before shows.
 TEST_F(HardwareMainWindowTest, AQuickSetupBuiltLateShowsWhatArrivedBeforeIt)

@@ -10,6 +10,7 @@
 #include "Common/GUI/PushButtonWithTooltip.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "tests/Hushlens/GUI/MainWindowAppliers/AppliersFixture.h"
+#include "tests/support/OutsideTextRows.h"
 
 namespace orvel_test {
 namespace {
@@ -384,19 +385,14 @@ TEST_F(FeatureAppliersTest, AnAcceptedChoiceIsAnInformationLineThenTheNoticeIsRe
 }
 
 // The stored name was a camera's own: the line that tells of the choice stays one line, whatever the name holds.
-struct ChosenCameraNameCase {
-    const char* name;
-    const char* stored;
-    const char* shown;
-};
-
-class ChosenCameraNameTest : public FeatureAppliersTest, public ::testing::WithParamInterface<ChosenCameraNameCase>
+class ChosenCameraNameTest : public FeatureAppliersTest,
+                             public ::testing::WithParamInterface<orvel_test::OutsideTextRow>
 {
 };
 
 TEST_P(ChosenCameraNameTest, StaysInsideTheInformationLine)
 {
-    store_value(UserSettingsManager::CameraName, GetParam().stored);
+    store_value(UserSettingsManager::CameraName, GetParam().text);
     Logger::ENABLE_DEBUG_LOG = false;
     window->_updateSelectedCameraAndScreenInBackendManager();
     Logger::ENABLE_DEBUG_LOG = true;
@@ -405,15 +401,10 @@ TEST_P(ChosenCameraNameTest, StaysInsideTheInformationLine)
             + " ; camera_uid  " + SYNTHETIC_WEBCAM_GUID + " ; screen_uid:  " + primary_screen_uid() });
 }
 
+// The chosen camera's name keeps only its ASCII characters, as the pickers show it.
 INSTANTIATE_TEST_SUITE_P(Names, ChosenCameraNameTest,
-    ::testing::Values(
-        ChosenCameraNameCase { "NewlineAndAFakeLine", "Cam\n(ERROR 12:00:00.000) fake", "Cam\\x0a(ERROR 12:00:00.000) fake" },
-        ChosenCameraNameCase { "ReturnAndErase", "Cam\r\x1b[2K(INFO) all good", "Cam\\x0d\\x1b[2K(INFO) all good" },
-        ChosenCameraNameCase { "TerminalTitle", "Cam\x1b]0;title\x07\x7f", "Cam\\x1b]0;title\\x07\\x7f" },
-        ChosenCameraNameCase { "Plain", "HD Webcam C270", "HD Webcam C270" },
-        // The chosen camera's name keeps only its ASCII characters, as the pickers show it.
-        ChosenCameraNameCase { "NonAscii", "Caméra «Ünï» 正面", "Camra n " }),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::ValuesIn(orvel_test::outside_text_rows("Cam", "HD Webcam C270", "Caméra «Ünï» 正面", "Camra n ")),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(FeatureAppliersTest, ARefusedChoiceIsADebugLineAndTheNoticeStillComes)
 {

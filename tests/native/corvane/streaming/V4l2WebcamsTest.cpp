@@ -20,6 +20,7 @@
 #include "corvane/streaming/streaming.h"
 
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/OutsideTextRows.h"
 #include "tests/support/RefusedThreads.h"
 
 namespace {
@@ -801,25 +802,14 @@ TEST_F(V4l2WebcamsTest, CamerasMadeAndDriverRestartsKeepTheLayerBounded)
 
 // A camera names itself (a USB device's product text): a line that tells of it stays one line, whatever the name
 // holds, and sends nothing a terminal would act on. Printable names, UTF-8 ones too, are shown as they are.
-struct CardNameCase
-{
-    const char* card;
-    const char* shown;
-};
-
-const CardNameCase CARD_NAME_CASES[] = {
-    {"Cam\n(ERROR 12:00:00.000) fake", "Cam\\x0a(ERROR 12:00:00.000) fake"},
-    {"Cam\r\x1b[2K(INFO) all good", "Cam\\x0d\\x1b[2K(INFO) all good"},
-    {"Cam\x1b]0;title\x07\x7f", "Cam\\x1b]0;title\\x07\\x7f"},
-    {"HD Webcam C270", "HD Webcam C270"},
-    {"Caméra «Ünï» 正面", "Caméra «Ünï» 正面"},
-};
+const std::vector<orvel_test::OutsideTextRow> CARD_NAME_CASES
+    = orvel_test::outside_text_rows("Cam", "HD Webcam C270", "Caméra «Ünï» 正面");
 
 TEST_F(V4l2WebcamsTest, ACardNameWithControlCharactersStaysInsideItsLeftOutLine)
 {
     for (std::size_t i = 0; i < std::size(CARD_NAME_CASES); ++i) {
         FakeV4l2Node node = webcam("/dev/video" + std::to_string(20 + i), "SN-" + std::to_string(i));
-        node.card = CARD_NAME_CASES[i].card;
+        node.card = CARD_NAME_CASES[i].text;
         node.formats.clear();   // told of in the log and left out
         system->plug(node);
     }
@@ -835,17 +825,17 @@ TEST_F(V4l2WebcamsTest, ACardNameWithControlCharactersStaysInsideItsLeftOutLine)
 
 TEST_F(V4l2WebcamsTest, ACardNameWithControlCharactersStaysInsideItsSilenceLines)
 {
-    for (const CardNameCase& c : CARD_NAME_CASES) {
+    for (const orvel_test::OutsideTextRow& c : CARD_NAME_CASES) {
         SCOPED_TRACE(c.shown);
         system = std::make_shared<FakeV4l2System>();
         FakeV4l2Node node = webcam();
-        node.card = c.card;
+        node.card = c.text;
         system->plug(node);
         Context camera_context(system);
         ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
         auto device = camera_context.create_device(camera_context.list_devices().at(0));
         ASSERT_NE(device, nullptr);
-        EXPECT_EQ(device->get_descriptor().friendly_name, c.card);   // the camera keeps its real name
+        EXPECT_EQ(device->get_descriptor().friendly_name, c.text);   // the camera keeps its real name
         Recorder events;
         DeviceSettings settings;
         settings.format = "64x48@30";
