@@ -42,9 +42,10 @@ std::vector<std::string> _formats_or_none(const std::string& guid, List list) no
     try {
         return list();
     } catch (const std::exception& failure) {
-        Logger::logd("ConnectionManager: could not list the formats of device", guid + ":", failure.what());
+        Logger::logd("ConnectionManager: could not list the formats of device", shown_text(guid) + ":",
+                     shown_text(failure.what()));
     } catch (...) {
-        Logger::logd("ConnectionManager: could not list the formats of device", guid);
+        Logger::logd("ConnectionManager: could not list the formats of device", shown_text(guid));
     }
     return {};
 }
@@ -159,7 +160,8 @@ void ConnectionManager::on_frame_ready(Device& device, const DeviceFrame& frame)
         // Dropped, not queued: a late frame is worse than a missing one.
         std::unique_lock held(_lock, std::try_to_lock);
         if (!held.owns_lock()) {
-            Logger::logd("ConnectionManager: Could not acquire lock for frame:", device.get_descriptor().guid);
+            Logger::logd("ConnectionManager: Could not acquire lock for frame:",
+                         shown_text(device.get_descriptor().guid));
             return;
         }
         auto texture_camera = frame.get_texture_camera();
@@ -362,7 +364,7 @@ void ConnectionManager::on_devices_list_updated(const std::vector<DeviceDescript
 void ConnectionManager::on_device_connection(const DeviceDescriptor& device_descriptor)
 {
     _guarded("on_device_connection", [&] {
-        Logger::logd("ConnectionManager: Device has connected:", device_descriptor.guid);
+        Logger::logd("ConnectionManager: Device has connected:", shown_text(device_descriptor.guid));
         if (_is_working_device(device_descriptor.guid)) {
             std::lock_guard held(_shared_lock);
             _working_devices_requiring_reinitialization.insert(device_descriptor.guid);
@@ -373,14 +375,14 @@ void ConnectionManager::on_device_connection(const DeviceDescriptor& device_desc
         }));
         Logger::logd("ConnectionManager.on_device_connection: calling _connection_cb");
         _callbacks.connection_cb(info);
-        Logger::logd("ConnectionManager: Device connection handled:", device_descriptor.guid);
+        Logger::logd("ConnectionManager: Device connection handled:", shown_text(device_descriptor.guid));
     });
 }
 
 void ConnectionManager::on_device_disconnection(const DeviceDescriptor& device_descriptor)
 {
     _guarded("on_device_disconnection", [&] {
-        Logger::logd("ConnectionManager: Device has disconnected:", device_descriptor.guid);
+        Logger::logd("ConnectionManager: Device has disconnected:", shown_text(device_descriptor.guid));
         const DeviceInfo info(device_descriptor, _formats_or_none(device_descriptor.guid, [&] {
             return _context.list_compatible_resolution_and_fps_formats_for_device(device_descriptor);
         }));
@@ -406,7 +408,7 @@ void ConnectionManager::on_device_disconnection(const DeviceDescriptor& device_d
                 _independent_device.reset();
         }
         _callbacks.disconnection_cb(info);
-        Logger::logd("ConnectionManager: Device disconnection handled:", device_descriptor.guid);
+        Logger::logd("ConnectionManager: Device disconnection handled:", shown_text(device_descriptor.guid));
     });
 }
 
@@ -420,7 +422,8 @@ void ConnectionManager::on_runtime_device_failure(Device& failed_device, DeviceF
             return failed_device.list_compatible_resolution_and_fps_formats();
         }));
         const std::string guid = info.descriptor().guid;
-        Logger::logd("ConnectionManager: device encountered runtime failure", record_text(device_failure_type), guid);
+        Logger::logd("ConnectionManager: device encountered runtime failure", record_text(device_failure_type),
+                     shown_text(guid));
         // The failure is the device object's own: a late failure of a device dropped while this call waits is not
         // that of a newer device with the same id. Held from here, the device cannot go and its address be reused.
         // Both go after the locks: a device's disconnect may wait up to a second.
@@ -432,7 +435,7 @@ void ConnectionManager::on_runtime_device_failure(Device& failed_device, DeviceF
         const std::shared_ptr<Device> current_preview = independent_device();
         const bool preview = reporter && current_preview == reporter;
         if (!working && !preview)
-            Logger::logd("ConnectionManager: runtime failure of a device not in use", guid);
+            Logger::logd("ConnectionManager: runtime failure of a device not in use", shown_text(guid));
         if (working) {
             Logger::logd("ConnectionManager: working device runtime failure callback");
             // An unplugged device is still meant to stream, as when its unplugging comes without a failure: the set
@@ -539,14 +542,14 @@ bool ConnectionManager::_set_working_devices_nolock(const Held& held, const std:
                     device->apply_settings(device_settings);
             }
             if (!device) {
-                Logger::logd("ConnectionManager: Failed to create working device:", guid,
+                Logger::logd("ConnectionManager: Failed to create working device:", shown_text(guid),
                              shown_text(device_info.descriptor().friendly_name));
                 all_working_devices_successfully_created = false;
                 continue;
             }
             device->set_transform_from_tcs_to_wcs(_transform_from_texture_camera_cs_to_wcs);
             _register_with(device);
-            Logger::logd("ConnectionManager: Appending working device:", guid,
+            Logger::logd("ConnectionManager: Appending working device:", shown_text(guid),
                          shown_text(device_info.descriptor().friendly_name));
             _working_devices.emplace_back(device_info, device, device_settings);
         } else {
@@ -623,7 +626,7 @@ bool ConnectionManager::_start_working_devices_nolock(const Held&)
             device->disconnect();
             return false;
         }
-        Logger::logd("ConnectionManager: Started working device:", device->get_descriptor().guid);
+        Logger::logd("ConnectionManager: Started working device:", shown_text(device->get_descriptor().guid));
     }
     return true;
 }
@@ -642,9 +645,11 @@ void ConnectionManager::_stop_working_devices_nolock(const Held&)
             const std::string guid = working.device()->get_descriptor().guid;
             if (_is_independent_device(guid))
                 continue;
-            Logger::logd("ConnectionManager._stop_working_devices_nolock: Disconnecting working device:", guid);
+            Logger::logd("ConnectionManager._stop_working_devices_nolock: Disconnecting working device:",
+                         shown_text(guid));
             working.device()->disconnect();
-            Logger::logd("ConnectionManager._stop_working_devices_nolock: Disconnected working device:", guid);
+            Logger::logd("ConnectionManager._stop_working_devices_nolock: Disconnected working device:",
+                         shown_text(guid));
         }
     }
     _working_devices_start_requested = false;

@@ -174,19 +174,19 @@ void MainWindow::_onDeviceConnection(const DeviceInfo& device)
     if (_is_quitting)
         return;
     const std::string& guid = device.descriptor().guid;
-    Logger::logd("MainWindow._onDeviceConnection: start for", guid);
+    Logger::logd("MainWindow._onDeviceConnection: start for", shown_text(guid));
     if (_backend_manager
         && guid == main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid)) {
         _updateSelectedCameraAndScreenInBackendManager();
         (void)_requestQuickSetupTrackingAgainIfRefused();
     }
-    Logger::logd("MainWindow._onDeviceConnection: done for", guid);
+    Logger::logd("MainWindow._onDeviceConnection: done for", shown_text(guid));
 }
 
 void MainWindow::_onDeviceDisconnection(const DeviceInfo& device)
 {
     const std::string& guid = device.descriptor().guid;
-    Logger::logd("MainWindow._onDeviceDisconnection: start for", guid);
+    Logger::logd("MainWindow._onDeviceDisconnection: start for", shown_text(guid));
     if (guid == main_window_store::stored_text(_user_settings_manager, UserSettingsManager::CameraUid)
         && _backend_manager && _backend_manager->is_tracker_active_for_features_usage())
         emit _reconfigurationMenuRequired(tr_global(UIStrings::SYSTEM_CONFIGURATION_RECONFIGURATION_NEEDED_TEXT()));
@@ -201,7 +201,7 @@ void MainWindow::_onDeviceRuntimeConfigurationFailure(
     }
     const std::string& guid = device_info.descriptor().guid;
     const std::string failure = _deviceFailureTypeText(device_failure_type);
-    Logger::logd("MainWindow._onDeviceRuntimeConfigurationFailure: start for", guid, failure);
+    Logger::logd("MainWindow._onDeviceRuntimeConfigurationFailure: start for", shown_text(guid), failure);
     // Only the working device reports here, so the stored camera is not compared.
     if (_backend_manager && _backend_manager->is_tracker_active_for_features_usage()) {
         QString message;
@@ -213,7 +213,7 @@ void MainWindow::_onDeviceRuntimeConfigurationFailure(
             message = UIStrings::SYSTEM_CONFIGURATION_WEBCAM_FOR_TRACKING_ALREADY_IN_USE_TEXT();
         emit _reconfigurationMenuRequired(tr_global(message));
     }
-    Logger::logd("MainWindow._onDeviceRuntimeConfigurationFailure: end for", guid, failure);
+    Logger::logd("MainWindow._onDeviceRuntimeConfigurationFailure: end for", shown_text(guid), failure);
 }
 
 void MainWindow::_setDevicesAsClosed(bool devices_as_closed)

@@ -4,6 +4,7 @@
 
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/Backend/backend_manager.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
@@ -146,7 +147,7 @@ void MainWindow::_onPreviewDeviceRuntimeConfigurationFailure(
         return;
     }
     const std::string& guid = device_info.descriptor().guid;
-    Logger::logd("MainWindow._onPreviewDeviceRuntimeConfigurationFailure: start for", guid,
+    Logger::logd("MainWindow._onPreviewDeviceRuntimeConfigurationFailure: start for", shown_text(guid),
         _deviceFailureTypeText(device_failure_type));
     QString message;
     if (device_failure_type == DeviceFailureType::UNSUPPORTED_FORMAT)
@@ -160,7 +161,7 @@ void MainWindow::_onPreviewDeviceRuntimeConfigurationFailure(
         widgets->disableVideoPreviewWithMessage(message, ok_button);
     if (_backend_manager)
         _backend_manager->request_data_for_consumer(BackendDataConsumer::VideoPreviewFeed, false);
-    Logger::logd("MainWindow._onPreviewDeviceRuntimeConfigurationFailure: end for", guid);
+    Logger::logd("MainWindow._onPreviewDeviceRuntimeConfigurationFailure: end for", shown_text(guid));
 }
 
 void MainWindow::_onPreviewDeviceDisconnection(const DeviceInfo& device_info)

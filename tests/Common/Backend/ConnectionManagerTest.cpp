@@ -820,6 +820,39 @@ INSTANTIATE_TEST_SUITE_P(Names, DeviceNameLineTest,
     ::testing::ValuesIn(orvel_test::outside_text_rows("Cam", "HD Webcam C270", "Caméra «Ünï» 正面")),
     [](const auto& info) { return info.param.name; });
 
+// A camera's id carries the serial the device reports: the lines that tell of it stay one line each, whatever the
+// serial holds, and the listing and the devices keep the real id.
+class DeviceIdLineTest : public ConnectionManagerTest,
+                         public ::testing::WithParamInterface<orvel_test::OutsideTextRow> {};
+
+TEST_P(DeviceIdLineTest, StaysInsideEachLine)
+{
+    const std::string guid = GetParam().text;
+    const std::string shown = GetParam().shown;
+    const nlohmann::json device = {{"guid", guid}, {"friendly_name", "Cam"}};
+    auto& m = manager(nlohmann::json({{"frames", "manual"}, {"devices", {device}}}).dump());
+    m.activate_drivers({Driver::V4L2_WEBCAM});
+    ASSERT_TRUE(m.set_working_devices({config_for(guid)}, AffineTransform3D()));
+    ASSERT_TRUE(m.start_working_devices());
+    m.stop_working_devices();
+    const auto lines = _log.lines();
+    const std::string stop = "DEBUG ConnectionManager._stop_working_devices_nolock: ";
+    for (const std::string& line : {"DEBUG ConnectionManager: Appending working device: " + shown + " Cam",
+                                    "DEBUG ConnectionManager: Started working device: " + shown,
+                                    stop + "Disconnecting working device: " + shown,
+                                    stop + "Disconnected working device: " + shown})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    std::lock_guard held(_owner.lock);
+    ASSERT_FALSE(_owner.lists.empty());
+    ASSERT_EQ(_owner.lists.back().size(), 1u);
+    EXPECT_EQ(_owner.lists.back()[0].descriptor().guid, guid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, DeviceIdLineTest,
+    ::testing::ValuesIn(orvel_test::outside_text_rows("V4L2:usb-0000:00:14.0-1/SN", "V4L2:usb-0000:00:14.0-1/SN-12/0",
+        "V4L2:usb-0000:00:14.0-1/Série-正面/0")),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(ConnectionManagerTest, UnavailableDeviceClearsTheWorkingDevices)
 {
     auto& m = webcam_working();

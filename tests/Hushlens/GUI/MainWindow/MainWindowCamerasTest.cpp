@@ -299,6 +299,37 @@ INSTANTIATE_TEST_SUITE_P(Cases, CameraDisconnectionTest,
         DisconnectionCase { "AnotherWhileTracking", "OTHER", true, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A camera's id carries the serial the device reports: the lines that tell of its connection and its failures stay
+// one line each, whatever the serial holds.
+class CameraIdLineTest : public HardwareMainWindowTest, public ::testing::WithParamInterface<orvel_test::OutsideTextRow>
+{
+};
+
+TEST_P(CameraIdLineTest, StaysInsideEachLine)
+{
+    make_hardware_window();
+    const DeviceInfo device = _device(Driver::V4L2_WEBCAM, GetParam().text, "Cam");
+    window->_onDeviceConnection(device);
+    window->_onDeviceDisconnection(device);
+    window->_onDeviceRuntimeConfigurationFailure(device, DeviceFailureType::STREAM_ERROR);
+    window->_onPreviewDeviceRuntimeConfigurationFailure(device, DeviceFailureType::STREAM_ERROR);
+    const std::string shown = GetParam().shown;
+    const std::string failure = " DeviceFailureType.STREAM_ERROR";
+    for (const std::string& line : { "MainWindow._onDeviceConnection: start for " + shown + "\n",
+             "MainWindow._onDeviceConnection: done for " + shown + "\n",
+             "MainWindow._onDeviceDisconnection: start for " + shown + "\n",
+             "MainWindow._onDeviceRuntimeConfigurationFailure: start for " + shown + failure + "\n",
+             "MainWindow._onDeviceRuntimeConfigurationFailure: end for " + shown + failure + "\n",
+             "MainWindow._onPreviewDeviceRuntimeConfigurationFailure: start for " + shown + failure + "\n",
+             "MainWindow._onPreviewDeviceRuntimeConfigurationFailure: end for " + shown + "\n" })
+        EXPECT_EQ(log.count(line), 1) << line << log.text();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, CameraIdLineTest,
+    ::testing::ValuesIn(orvel_test::outside_text_rows(
+        "V4L2:usb-1/SN", "V4L2:usb-0000:00:14.0-1/SN-12/0", "V4L2:usb-0000:00:14.0-1/Série-正面/0")),
+    [](const auto& info) { return info.param.name; });
+
 struct RuntimeFailureCase {
     const char* name;
     DeviceFailureType failure_type;
