@@ -89,10 +89,10 @@ void MainWindow::_updateSelectedCameraAndScreenInBackendManager()
         camera_settings.camera_position());
     if (selected) {
         Logger::logi("The user selected devices have been set: camera ", shown_text(device.friendly_name()),
-            "; camera_uid ", device.unique_id(), "; screen_uid: ", camera_settings.main_screen_uid());
+            "; camera_uid ", shown_text(device.unique_id()), "; screen_uid: ", camera_settings.main_screen_uid());
     } else {
         Logger::logd("MainWindow._updateSelectedCameraAndScreenInBackendManager: user selected devices could not be set:",
-            " camera:", shown_text(device.friendly_name()), "; camera_uid:", device.unique_id(),
+            " camera:", shown_text(device.friendly_name()), "; camera_uid:", shown_text(device.unique_id()),
             "; screen_uid:", camera_settings.main_screen_uid());
     }
     _updateConfigurationRequiredInfo();

@@ -406,6 +406,28 @@ INSTANTIATE_TEST_SUITE_P(Names, ChosenCameraNameTest,
     ::testing::ValuesIn(orvel_test::outside_text_rows("Cam", "HD Webcam C270", "Caméra «Ünï» 正面", "Camra n ")),
     [](const auto& info) { return info.param.name; });
 
+// The stored id carries the serial the camera reported: both lines that tell of the choice stay one line each.
+class ChosenCameraIdTest : public FeatureAppliersTest, public ::testing::WithParamInterface<orvel_test::OutsideTextRow>
+{
+};
+
+TEST_P(ChosenCameraIdTest, StaysInsideBothLines)
+{
+    store_value(UserSettingsManager::CameraUid, GetParam().text);
+    window->_updateSelectedCameraAndScreenInBackendManager();
+    fakes->screen_manager->set_parameters_result = false;
+    window->_updateSelectedCameraAndScreenInBackendManager();
+    const Strings lines = lines_since_mark("user selected devices");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("; camera_uid  " + GetParam().shown + " ; screen_uid:"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("; camera_uid: " + GetParam().shown + " ; screen_uid:"), std::string::npos) << lines[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, ChosenCameraIdTest,
+    ::testing::ValuesIn(orvel_test::outside_text_rows("V4L2:usb-1/SN", "V4L2:usb-0000:00:14.0-1/SN-12/0",
+        "V4L2:usb-0000:00:14.0-1/Série-正面/0")),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(FeatureAppliersTest, ARefusedChoiceIsADebugLineAndTheNoticeStillComes)
 {
     fakes->screen_manager->set_parameters_result = false;
