@@ -16,7 +16,7 @@ std::string _device_text(const std::shared_ptr<Device>& device)
 {
     if (!device)
         return std::string(py_text::NONE_TEXT);
-    return "<Device " + device->get_descriptor().guid + ">";
+    return "<Device " + shown_text(device->get_descriptor().guid) + ">";
 }
 
 void _check(const ConnectionManager::Callbacks& callbacks)

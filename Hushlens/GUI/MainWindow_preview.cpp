@@ -18,7 +18,8 @@ std::string _device_text(const std::optional<DeviceConfig>& device)
 {
     if (!device.has_value())
         return "None";
-    return "DeviceConfig(unique_id='" + device->unique_id() + "', friendly_name='" + device->friendly_name() + "')";
+    return "DeviceConfig(unique_id='" + shown_text(device->unique_id()) + "', friendly_name='"
+           + shown_text(device->friendly_name()) + "')";
 }
 
 }   // namespace

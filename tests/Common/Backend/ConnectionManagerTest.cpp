@@ -848,6 +848,23 @@ TEST_P(DeviceIdLineTest, StaysInsideEachLine)
     EXPECT_EQ(_owner.lists.back()[0].descriptor().guid, guid);
 }
 
+// The preview camera given up at its second unplug is named in its line as the others are.
+TEST_P(DeviceIdLineTest, StaysInsideThePreviewsDisconnectionLine)
+{
+    const std::string guid = GetParam().text;
+    const nlohmann::json device = {{"guid", guid}, {"friendly_name", "Cam"}};
+    auto& m = manager(nlohmann::json({{"frames", "manual"}, {"devices", {device}}}).dump());
+    m.activate_drivers({Driver::V4L2_WEBCAM});
+    for (int unplug = 0; unplug < 2; ++unplug) {
+        ASSERT_TRUE(m.set_independent_device(config_for(guid)));
+        _cameras->unplug(guid);
+        _cameras->wait_idle();
+        _cameras->plug(guid);
+        _cameras->wait_idle();
+    }
+    EXPECT_EQ(_log.count_containing("preview device disconnection event <Device " + GetParam().shown + ">"), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Ids, DeviceIdLineTest,
     ::testing::ValuesIn(orvel_test::outside_text_rows("V4L2:usb-0000:00:14.0-1/SN", "V4L2:usb-0000:00:14.0-1/SN-12/0",
         "V4L2:usb-0000:00:14.0-1/Série-正面/0")),

@@ -313,6 +313,8 @@ TEST_P(CameraIdLineTest, StaysInsideEachLine)
     window->_onDeviceDisconnection(device);
     window->_onDeviceRuntimeConfigurationFailure(device, DeviceFailureType::STREAM_ERROR);
     window->_onPreviewDeviceRuntimeConfigurationFailure(device, DeviceFailureType::STREAM_ERROR);
+    window->_onCameraPreviewRequest(
+        DeviceConfig(GetParam().text, GetParam().text, false, "640x480@30", false, NetworkConnectionMode::Manual, ""));
     const std::string shown = GetParam().shown;
     const std::string failure = " DeviceFailureType.STREAM_ERROR";
     for (const std::string& line : { "MainWindow._onDeviceConnection: start for " + shown + "\n",
@@ -321,7 +323,9 @@ TEST_P(CameraIdLineTest, StaysInsideEachLine)
              "MainWindow._onDeviceRuntimeConfigurationFailure: start for " + shown + failure + "\n",
              "MainWindow._onDeviceRuntimeConfigurationFailure: end for " + shown + failure + "\n",
              "MainWindow._onPreviewDeviceRuntimeConfigurationFailure: start for " + shown + failure + "\n",
-             "MainWindow._onPreviewDeviceRuntimeConfigurationFailure: end for " + shown + "\n" })
+             "MainWindow._onPreviewDeviceRuntimeConfigurationFailure: end for " + shown + "\n",
+             "MainWindow._onCameraPreviewRequest: start for DeviceConfig(unique_id='" + shown + "', friendly_name='"
+                 + shown + "')\n" })
         EXPECT_EQ(log.count(line), 1) << line << log.text();
 }
 
