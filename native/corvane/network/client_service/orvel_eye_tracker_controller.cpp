@@ -711,6 +711,7 @@ void OrvelEyeTrackerController::_serve_requests()
             // A signal (a child's end) interrupts the wait now and then; nothing was taken, so nothing is lost.
             if (error.num() != EINTR)
                 ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: receive failed: %s", error.what());
+            route.clear();   // what a broken message left is not held while the next one is waited for
             continue;
         }
         response.Clear();

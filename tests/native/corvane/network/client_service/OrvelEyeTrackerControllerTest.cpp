@@ -582,6 +582,38 @@ INSTANTIATE_TEST_SUITE_P(
                                     std::size_t(OrvelEyeTrackerController::MAX_REQUEST_BYTES) / 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// At the bounds themselves a route back is a real one: all 32 hops, or route and body of exactly the request bound,
+// are answered on the route they came by.
+TEST_F(OrvelEyeTrackerControllerTest, ARouteBackAtTheBoundsIsAnswered)
+{
+    start_controller();
+    const std::string request_endpoint = "ipc://" + (user_folder() / "comms1").string();
+    zmq::context_t context;
+    RawRequester dealer(context, request_endpoint, 2000, zmq::socket_type::dealer);
+    corvane::serialization::Request request;
+    request.set_type(corvane::serialization::RequestType_HEARTBEAT);
+    request.mutable_client()->set_pid(44);
+    const std::string body = request.SerializeAsString();
+    const std::size_t route_bytes = std::size_t(OrvelEyeTrackerController::MAX_REQUEST_BYTES) - body.size();
+    const std::vector<std::vector<std::string>> routes = {
+        std::vector<std::string>(OrvelEyeTrackerController::MAX_ROUTE_HOPS, "h"),
+        {std::string(route_bytes / 2, 'a'), std::string(route_bytes - route_bytes / 2, 'b')},
+    };
+    for (const std::vector<std::string>& route : routes) {
+        SCOPED_TRACE(route.size());
+        std::vector<std::string> parts = route;
+        parts.emplace_back();
+        parts.push_back(body);
+        dealer.send_parts(parts);
+        const std::vector<std::string> reply = dealer.reply_parts();
+        ASSERT_EQ(reply.size(), route.size() + 2);
+        EXPECT_TRUE(std::equal(route.begin(), route.end(), reply.begin()));
+        corvane::serialization::Response response;
+        ASSERT_TRUE(response.ParseFromString(reply.back()));
+        EXPECT_EQ(response.client().pid(), 44);
+    }
+}
+
 // A game that keeps reconnecting, each time on a new connection, does not push out the name of one that stays.
 TEST_F(OrvelEyeTrackerControllerTest, AGameReconnectingOverAndOverKeepsTheOthersNames)
 {
