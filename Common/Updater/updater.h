@@ -345,7 +345,7 @@ protected:
     std::string _fetch_release_notes(const std::string& release_notes_url);
     void _mark_release_notes_pending(const UpdateCheckResult& check_result);
     void _write_staged_update(const StagedUpdate& staged_update);
-    // Drops the record staged_update() gives: this run's unwritten one, or else the file.
+    // Drops the record staged_update() gives: this run's unwritten one and the file.
     void _forget_staged_update();
 
     // State files.

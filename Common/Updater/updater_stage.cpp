@@ -196,8 +196,7 @@ void SoftwareUpdateController::_write_staged_update(const StagedUpdate& staged_u
 
 void SoftwareUpdateController::_forget_staged_update()
 {
-    if (_unwritten_staged_update)
-        _unwritten_staged_update.reset();
-    else
-        _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
+    // A file beside an unwritten record holds an earlier stage's record, which that record replaced: it goes too.
+    _unwritten_staged_update.reset();
+    _remove_state_file(updater::STAGED_UPDATE_FILE_NAME);
 }

@@ -379,9 +379,18 @@ TEST_F(LinuxStageTest, AnUnwrittenRecordStandsOverTheEarlierFile)
     EXPECT_EQ(ScratchFolder::read_file(state_dir() / "staged-update.json"), earlier);
 }
 
-// Kept in memory only, the record still goes when a check no longer offers its build, and does not come back.
-TEST_F(LinuxStageTest, AnUnwrittenRecordGoesWhenTheFeedMovesOn)
+// Kept in memory only, the record still goes when a check no longer offers its build, and does not come back; nor
+// does the earlier stage's record that its file still held (another copy's, or an older build's).
+class UnwrittenRecordFeedMovesOnTest : public LinuxStageTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UnwrittenRecordFeedMovesOnTest, AnUnwrittenRecordGoesWhenTheFeedMovesOn)
 {
+    if (GetParam()) {
+        fs::create_directories(state_dir());
+        _scratch.write_file("updates/staged-update.json",
+                            R"({"channel_id": "stable", "build_id": "53113", "platform": "Linux", )"
+                            R"("artifact_path": "/elsewhere/Orvel.AppImage", "artifact_identity": [1, 2, 3, 4]})");
+    }
     ASSERT_NO_FATAL_FAILURE(stage_without_the_record());
     ASSERT_EQ(controller.staged_update("stable"), recorder.stages[1].staged_update());
     feed.put_signed("/orvel/channels.json", channels_document(linux_entry("53112")));
@@ -392,7 +401,11 @@ TEST_F(LinuxStageTest, AnUnwrittenRecordGoesWhenTheFeedMovesOn)
         << log.text();
     EXPECT_EQ(controller.staged_update(), std::nullopt);
     EXPECT_EQ(install().error(), "The prepared update is no longer available.");
+    EXPECT_FALSE(fs::exists(state_dir() / "staged-update.json"));
 }
+
+INSTANTIATE_TEST_SUITE_P(EarlierFile, UnwrittenRecordFeedMovesOnTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Kept" : "None"; });
 
 // The copy the tool works on can fail part-way (a disk too full to hold a second AppImage, a folder at the copy's
 // name): the stage fails before the tool runs, and leaves no part of the copy to hold the disk.
