@@ -1,19 +1,15 @@
 #include "Hushlens/GUI/CommunitySettingsWidget.h"
 
-#include <algorithm>
 #include <utility>
 
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QResizeEvent>
-#include <QShowEvent>
-#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Common/GUI/ElidedNameMessage.h"
 #include "Common/GUI/Repolish.h"
 #include "Common/GUI/RowBoxWidget.h"
 #include "Common/GUI/ToolTipCapableWidget.h"
@@ -145,6 +141,8 @@ CommunitySettingsWidget::CommunitySettingsWidget(QWidget* parent)
     _workshop_download_status_label->setTextFormat(Qt::PlainText);   // names the downloaded profile
     _workshop_download_status_label->setObjectName("WorkshopDownloadStatusLabel");
     _workshop_download_status_label->setWordWrap(true);
+    // The status is one line: a long name is cut there so the outcome stays in view.
+    _workshop_download_status = new ElidedNameMessage(_workshop_download_status_label, ElidedNameMessage::Lines::One);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -217,13 +215,11 @@ void CommunitySettingsWidget::_setWorkshopDownloadStatus(const QString& message,
                                                          const std::optional<QString>& name)
 {
     _status_clear_timer->stop();
-    _status_message = message;
-    _status_name = name;
     _workshop_download_status_label->setProperty(DOWNLOAD_STATUS_PROPERTY,
                                                  is_error ? QStringLiteral("error") : QStringLiteral("success"));
     repolish(_workshop_download_status_label);
     // Measured with the font the repolish gave.
-    _showWorkshopDownloadStatus();
+    _workshop_download_status->setMessage(message, QStringLiteral("{display_name}"), name);
     _setLineEditErrorState(is_error);
     _status_clear_timer->start(_status_clear_delay_ms);
 }
@@ -231,53 +227,10 @@ void CommunitySettingsWidget::_setWorkshopDownloadStatus(const QString& message,
 void CommunitySettingsWidget::_clearWorkshopDownloadStatus()
 {
     _status_clear_timer->stop();
-    _status_message.clear();
-    _status_name.reset();
-    _workshop_download_status_label->setText(QString());
-    _workshop_download_status_label->setToolTip(QString());
+    _workshop_download_status->clear();
     _workshop_download_status_label->setProperty(DOWNLOAD_STATUS_PROPERTY, QString());
     repolish(_workshop_download_status_label);
     _setLineEditErrorState(false);
-}
-
-// The status is one line: a name too long for it is cut so the rest of the message, the outcome, stays in view, and
-// the whole message is the tooltip. Cut again when the line is shown or its width changes.
-void CommunitySettingsWidget::_showWorkshopDownloadStatus()
-{
-    const QString placeholder = QStringLiteral("{display_name}");
-    const bool named = _status_name && _status_message.contains(placeholder);
-    const QString whole = named ? QString(_status_message).replace(placeholder, *_status_name) : _status_message;
-    QString shown = whole;
-    // Hidden, the line may have neither its font nor its width: the whole message stands until it is shown.
-    if (named && _workshop_download_status_label->isVisible()) {
-        const QFontMetrics metrics = _workshop_download_status_label->fontMetrics();
-        // Drawn, a line can run a pixel or two wider than measured: a character's room is kept free.
-        const int room = _workshop_download_status_label->contentsRect().width()
-                         - metrics.horizontalAdvance(QString(_status_message).replace(placeholder, QString()))
-                         - metrics.averageCharWidth();
-        QString shown_name = metrics.elidedText(*_status_name, Qt::ElideRight, std::max(0, room));
-        if (shown_name.isEmpty())
-            shown_name = QStringLiteral("\u2026");
-        shown = QString(_status_message).replace(placeholder, shown_name);
-    }
-    _workshop_download_status_label->setText(shown);
-    // A tooltip reads HTML-like text as rich text: the name is shown as written there too.
-    _workshop_download_status_label->setToolTip(
-        Qt::mightBeRichText(whole) ? Qt::convertFromPlainText(whole, Qt::WhiteSpaceNormal) : whole);
-}
-
-void CommunitySettingsWidget::resizeEvent(QResizeEvent* event)
-{
-    QFrame::resizeEvent(event);
-    if (_status_name)
-        _showWorkshopDownloadStatus();
-}
-
-void CommunitySettingsWidget::showEvent(QShowEvent* event)
-{
-    QFrame::showEvent(event);
-    if (_status_name)
-        _showWorkshopDownloadStatus();
 }
 
 void CommunitySettingsWidget::_setLineEditErrorState(bool has_error)

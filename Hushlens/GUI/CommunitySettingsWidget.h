@@ -6,11 +6,10 @@
 
 #include "Hushlens/GUI/APIDefinitions.h"
 
+class ElidedNameMessage;
 class QHideEvent;
 class QLabel;
 class QLineEdit;
-class QResizeEvent;
-class QShowEvent;
 class QTimer;
 class ToolTipCapablePushButton;
 
@@ -47,7 +46,6 @@ public:
     // `name` takes the message's "{display_name}".
     void _setWorkshopDownloadStatus(const QString& message, bool is_error,
                                     const std::optional<QString>& name = std::nullopt);
-    void _showWorkshopDownloadStatus();
     void _setLineEditErrorState(bool has_error);
     void _writeDownloadThroughURL(bool value);
 
@@ -57,6 +55,7 @@ public:
     ToolTipCapablePushButton* _download_profile_from_steam_workshop_mirror_button = nullptr;
     QLineEdit* _workshop_download_item_id_edit = nullptr;
     QLabel* _workshop_download_status_label = nullptr;
+    ElidedNameMessage* _workshop_download_status = nullptr;   // sets the label's text
     QTimer* _status_clear_timer = nullptr;
     int _status_clear_delay_ms = WORKSHOP_DOWNLOAD_STATUS_CLEAR_DELAY_MS;   // tests shorten it
 
@@ -68,11 +67,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     bool _download_through_url_mode = false;
-    QString _status_message;
-    std::optional<QString> _status_name;
 };

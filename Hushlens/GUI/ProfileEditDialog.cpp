@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "Common/GUI/ElidedNameMessage.h"
 #include "Common/GUI/StyledTextEdit.h"
 #include "Common/GUI/TranslucentWindowShape.h"
 #include "Hushlens/GUI/DialogPlacement.h"
@@ -63,13 +64,18 @@ ProfileEditDialog::ProfileEditDialog(ProfileEditAction action, const QStringList
     auto* title_label = new QLabel(_titleForAction(action), this);
     title_label->setObjectName(QStringLiteral("TitleLabel"));
     content_layout->addWidget(title_label, 0, Qt::AlignCenter);
+    // A Workshop title or a name from a file can be longer than a line and have no space to wrap at: cut, so the
+    // message's end stays in view.
+    const auto quoting_name = [&current_profile_name](QLabel* label, const QString& message) {
+        auto* shown = new ElidedNameMessage(label, ElidedNameMessage::Lines::Wrapped);
+        shown->setMessage(message, QStringLiteral("{}"), current_profile_name.value_or(QString()));
+    };
 
     if (action == ProfileEditAction::DELETE) {
-        auto* confirm_label = new QLabel(
-            _filled(tr_global(UIStrings::PROFILE_EDIT_DIALOG_DELETE_CONFIRMATION()), {current_profile_name.value_or(QString())}),
-            this);
+        auto* confirm_label = new QLabel(this);
         confirm_label->setTextFormat(Qt::PlainText);   // holds the profile's name, as written
         confirm_label->setWordWrap(true);
+        quoting_name(confirm_label, tr_global(UIStrings::PROFILE_EDIT_DIALOG_DELETE_CONFIRMATION()));
         content_layout->addWidget(confirm_label);
     } else {
         auto* form_layout = new QFormLayout();
@@ -126,6 +132,8 @@ ProfileEditDialog::ProfileEditDialog(ProfileEditAction action, const QStringList
         info_label->setObjectName(QStringLiteral("InfoLabel"));
         info_label->setTextFormat(Qt::PlainText);
         info_label->setWordWrap(true);
+        if (action == ProfileEditAction::DUPLICATE)
+            quoting_name(info_label, tr_global(UIStrings::PROFILE_EDIT_DIALOG_DUPLICATE_INFO_TEXT()));
         info_box_frame->setObjectName(QStringLiteral("InfoBoxFrame"));
         auto* info_layout = new QHBoxLayout();
         info_layout->addWidget(new QSvgWidget(this));

@@ -1,5 +1,8 @@
 #include "Hushlens/GUI/ProfileEditDialog.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "Common/GUI/StyledTextEdit.h"
@@ -126,6 +130,78 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProfileEditValidityTest, ::testing::Values(
     ValidityCase{"SixHundredOneCharacters", "Fine", QString(601, 'x'), TOO_LONG},
     ValidityCase{"EleventhLineFeed", "Fine", "x" + QString(11, '\n'), TOO_LONG},
     ValidityCase{"NameMessageFirst", "ab", QString(601, 'x'), LENGTH}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The label's text as a word-wrapped label lays it out at the label's width: the widest line, in pixels.
+int widest_line(const QLabel* label)
+{
+    QTextLayout layout(QString(label->text()).replace(QLatin1Char('\n'), QChar::LineSeparator), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal widest = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        widest = std::max(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return static_cast<int>(std::ceil(widest));
+}
+
+// A name over a line long (another user's Workshop title, a file put in the profiles folder) is cut in the dialog's
+// message so its end, the closing quote, stays in view; the whole message is the label's tooltip. A name that fits
+// is shown as it is.
+struct QuotedNameCase {
+    const char* name;
+    ProfileEditAction action;
+    QString profile_name;
+    bool cut;
+};
+
+class ProfileEditQuotedNameTest : public ::testing::TestWithParam<QuotedNameCase>
+{
+};
+
+TEST_P(ProfileEditQuotedNameTest, TheMessageKeepsItsEndInView)
+{
+    const bool deleting = GetParam().action == ProfileEditAction::DELETE;
+    const QString opening = deleting ? "Are you sure you want to delete \"" : "Your new profile will copy its settings "
+                                                                              "from the profile '";
+    const QString ending = deleting ? "\"?" : "'.";
+    const QString whole = opening + GetParam().profile_name + ending;
+    const auto dialog = edit_dialog(GetParam().action, {GetParam().profile_name}, GetParam().profile_name);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QApplication::processEvents();
+    QLabel* label = nullptr;
+    for (QLabel* candidate : dialog->findChildren<QLabel*>())
+        if (candidate->text().startsWith(opening))
+            label = candidate;
+    ASSERT_NE(label, nullptr);
+
+    EXPECT_TRUE(label->text().endsWith(ending)) << label->text().toStdString();
+    EXPECT_EQ(label->text().contains(QChar(0x2026)), GetParam().cut) << label->text().toStdString();
+    if (!GetParam().cut)
+        EXPECT_EQ(label->text(), whole);
+    EXPECT_LE(widest_line(label), label->contentsRect().width()) << label->text().toStdString();
+    const QWidget* holder = label->parentWidget();
+    EXPECT_TRUE(holder->contentsRect().contains(label->geometry()))
+        << label->geometry().width() << " in " << holder->contentsRect().width();
+    EXPECT_EQ(label->toolTip().toStdString(), whole.toStdString());
+}
+
+const QString SPACED_NAME = "Workshop_Racing_Profile_by_SuperLongUploaderName_for_Assetto_Corsa_Competizione and iRacing "
+                            "v12 final";
+const QString UNBROKEN_NAME = QString("Downloaded_Flight_Profile_").repeated(6);
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProfileEditQuotedNameTest, ::testing::Values(
+    QuotedNameCase{"DeleteFits", ProfileEditAction::DELETE, "Race", false},
+    QuotedNameCase{"DeleteLongWithSpaces", ProfileEditAction::DELETE, SPACED_NAME, true},
+    QuotedNameCase{"DeleteLongUnbroken", ProfileEditAction::DELETE, UNBROKEN_NAME, true},
+    QuotedNameCase{"DuplicateFits", ProfileEditAction::DUPLICATE, "Race", false},
+    QuotedNameCase{"DuplicateLongWithSpaces", ProfileEditAction::DUPLICATE, SPACED_NAME, true},
+    QuotedNameCase{"DuplicateLongUnbroken", ProfileEditAction::DUPLICATE, UNBROKEN_NAME, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProfileEditDialogTest, ALongDuplicateSourceIsRefusedAtOnce)
