@@ -35,6 +35,12 @@ unset AT_SPI_BUS_ADDRESS QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # Waits until the file $1 exists (a socket), at most 10 s.
 appears() { poll_until 100 test -e "$1"; }
 
+# Whether the process $1 owns the name $2 on the session bus.
+owned_by() {
+    [ "$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetConnectionUnixProcessID "string:$2" 2>/dev/null | awk '/uint32/ {print $2}')" = "$1" ]
+}
+
 # On the accessibility bus at $a11y_address: whether the program, started as $pid, is connected there and, given a
 # name $1, shows its window of that name there.
 on_the_accessibility_bus() {
@@ -66,8 +72,9 @@ else
     # account that runs it, and find it on at the next run.
     GSETTINGS_BACKEND=memory "$launcher" --launch-immediately &
     launcher_pid=$!
-    poll_until 100 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 || fail "the accessibility service did not come up"
+    # Asked by its name before this launcher holds it, the session bus would start another launcher from the
+    # system's service file, and this one would end: wait for this one to own the name, which starts nothing.
+    poll_until 100 owned_by "$launcher_pid" org.a11y.Bus || fail "the accessibility service did not come up"
     a11y_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
         org.a11y.Bus.GetAddress | tr -d ' ')
     case "$case_name" in
