@@ -7,10 +7,10 @@
 
 #include <QCoreApplication>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include "Common/Utils/OS/child_spawn.h"
+#include "Common/Utils/OS/program_search_path.h"
 #include "Common/Utils/PyText.h"
 
 namespace {
@@ -39,10 +39,7 @@ public:
 
     std::optional<std::string> find_program(const std::string& name) override
     {
-        const QString path = QStandardPaths::findExecutable(QString::fromStdString(name));
-        if (path.isEmpty())
-            return std::nullopt;
-        return path.toStdString();
+        return program_search_path::find_program(name);
     }
 
     void run(const std::string& program, const std::vector<std::string>& arguments, RunDone done) override

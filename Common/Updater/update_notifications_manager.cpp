@@ -2,13 +2,13 @@
 #include "Common/Updater/update_notifications.h"
 
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 
 #include "Common/GUI/TrayHostWatch.h"
@@ -20,6 +20,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/os_system_name.h"
 #include "Common/Utils/OS/process_environment.h"
+#include "Common/Utils/OS/program_search_path.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Hushlens/Info.h"
 #include "Hushlens/UIStrings.h"
@@ -269,10 +270,10 @@ bool SoftwareUpdateNotificationManager::_show_linux_notification(const QString& 
 {
     if (_system_name != "Linux")
         return false;
-    const QString tool = QStandardPaths::findExecutable("notify-send");
-    if (tool.isEmpty())
+    const std::optional<std::string> tool = program_search_path::find_program("notify-send");
+    if (!tool)
         return false;
-    std::vector<std::string> argv{tool.toStdString(), "--app-name=" + Info::app_product_name().toStdString()};
+    std::vector<std::string> argv{*tool, "--app-name=" + Info::app_product_name().toStdString()};
     if (const std::string icon = _linux_notification_icon(); !icon.empty())
         argv.push_back("--icon=" + icon);
     argv.push_back("--action=primary=" + primary_action.toStdString());

@@ -16,6 +16,7 @@
 #include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/BytePattern.h"
 #include "Common/Utils/JsonFileUtils.h"
+#include "Common/Utils/OS/program_search_path.h"
 #include "Hushlens/Packaging/release_notes.h"
 
 namespace updater {
@@ -122,17 +123,8 @@ std::optional<std::filesystem::path> _linux_appimageupdatetool_path(
     if (kind != PackageTree::RuntimePackageKind::Source || !path_variable)
         return std::nullopt;
     for (const auto name : APPIMAGE_UPDATE_TOOL_NAMES) {
-        std::string_view folders = *path_variable;
-        while (true) {
-            const auto colon = folders.find(':');
-            const std::string_view folder = folders.substr(0, colon);
-            const auto candidate = std::filesystem::path(folder.empty() ? "." : std::string(folder)) / std::string(name);
-            if (std::filesystem::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
-                return candidate;
-            if (colon == std::string_view::npos)
-                break;
-            folders.remove_prefix(colon + 1);
-        }
+        if (const auto found = program_search_path::find_program(std::string(name), path_variable->c_str()))
+            return std::filesystem::path(*found);
     }
     return std::nullopt;
 }

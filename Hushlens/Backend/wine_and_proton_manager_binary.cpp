@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "Common/Utils/FileRead.h"
+#include "Common/Utils/OS/program_search_path.h"
 
 namespace wine_and_proton_manager {
 
@@ -56,22 +57,10 @@ void _set_process_table_for_testing(const fs::path& proc_root, const std::string
 
 std::optional<fs::path> _find_program_on_search_path(const std::string& name)
 {
-    const char* path = std::getenv("PATH");
-    const std::string folders = path != nullptr ? path : "/bin:/usr/bin";
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        const std::size_t colon = folders.find(':', start);
-        const std::size_t end = colon == std::string::npos ? folders.size() : colon;
-        const std::string folder = end > start ? folders.substr(start, end - start) : std::string(".");
-        const fs::path candidate = fs::path(folder) / name;
-        std::error_code error;
-        if (fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        if (colon == std::string::npos)
-            break;
-        start = colon + 1;
-    }
-    return std::nullopt;
+    const std::optional<std::string> found = program_search_path::find_program(name);
+    if (!found)
+        return std::nullopt;
+    return fs::path(*found);
 }
 
 std::optional<fs::path> _resolve_system_wine_binary()

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "Common/Utils/OS/open_file_limit.h"
+#include "Common/Utils/OS/program_search_path.h"
 
 #ifndef CLOSE_RANGE_CLOEXEC
 #define CLOSE_RANGE_CLOEXEC (1U << 2)
@@ -133,22 +134,16 @@ struct ChildPlan
     rlimit64 open_file_limit{};
 };
 
-// The places a name is looked for, as execvp looks: made before the start, since the child may not allocate.
+// The places a name is looked for, as execvp looks but in absolute folders only: made before the start, since the
+// child may not allocate.
 std::vector<std::string> _candidates(const ChildSpawn& spawn)
 {
     const std::string name = spawn.path;
     if (!spawn.search_path || name.find('/') != std::string::npos)
         return {name};
-    const char* path = std::getenv("PATH");
-    const std::string folders = path != nullptr && *path != '\0' ? path : "/bin:/usr/bin";
     std::vector<std::string> candidates;
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        const std::string folder = folders.substr(start, end - start);
-        candidates.push_back((folder.empty() ? std::string(".") : folder) + "/" + name);
-        start = end + 1;
-    }
+    for (const std::string& folder : program_search_path::folders(std::getenv("PATH")))
+        candidates.push_back(folder + "/" + name);
     return candidates;
 }
 

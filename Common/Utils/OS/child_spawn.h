@@ -14,7 +14,7 @@ struct ChildSpawn {
     static constexpr int NULL_DEVICE = -2;
     enum class Group { Inherit, Own, Session };
 
-    const char* path = nullptr;   // run as given; with search_path a name without a slash is looked up on PATH
+    const char* path = nullptr;   // run as given; with search_path a bare name is looked up in PATH's absolute folders
     char* const* argv = nullptr;
     char* const* envp = nullptr;   // null: the caller's
     bool search_path = false;

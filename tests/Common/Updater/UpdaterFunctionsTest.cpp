@@ -6,6 +6,7 @@
 
 #include "Common/Updater/updater.h"
 #include "tests/support/LongLines.h"
+#include "tests/support/PlantedSearchPath.h"
 #include "tests/support/ScratchFolder.h"
 
 using namespace updater;
@@ -141,6 +142,25 @@ TEST_F(AppImageToolPathTest, PathIsSearchedOnlyForASourceRun)
     EXPECT_EQ(_linux_appimageupdatetool_path(scratch / "appdir/usr", PackageTree::RuntimePackageKind::LinuxAppImage, path),
               std::nullopt);
 }
+
+// An empty or relative PATH entry names the working folder: a tool planted there is never taken.
+class AppImageToolPlantedSearchPathTest : public ::testing::TestWithParam<orvel_test::PlantedSearchPathRow>
+{
+protected:
+    ScratchFolder _scratch;
+    orvel_test::PlantedSearchPath _planted{_scratch, "appimageupdatetool", "#!/bin/sh\n"};
+};
+
+TEST_P(AppImageToolPlantedSearchPathTest, OnlyAbsoluteFoldersAreSearched)
+{
+    EXPECT_EQ(_linux_appimageupdatetool_path(std::nullopt, PackageTree::RuntimePackageKind::Source,
+                                             _planted.path_value(GetParam())),
+              _planted.expected(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AppImageToolPlantedSearchPathTest,
+                         ::testing::ValuesIn(orvel_test::planted_search_path_rows()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(UpdaterFunctionsTest, FileIdentityFollowsContentAndTime)
 {

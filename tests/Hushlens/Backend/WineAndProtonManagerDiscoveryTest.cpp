@@ -1,6 +1,7 @@
 #include "tests/Hushlens/Backend/WineFixture.h"
 #include "tests/support/LongLines.h"
 #include "tests/support/OutsideTextRows.h"
+#include "tests/support/PlantedSearchPath.h"
 
 using namespace wine_test;
 using orvel_json::Value;
@@ -241,6 +242,25 @@ TEST_F(WineAndProtonManagerDiscoveryTest, SystemWine64AnywhereOnThePathBeatsWine
     orvel_test::ScopedEnv none("PATH", (home() / "empty").string());
     EXPECT_FALSE(wpm::_resolve_system_wine_binary().has_value());
 }
+
+// An empty or relative PATH entry names the working folder: a wine planted there is no system wine, and a relative
+// answer would name another file once the prefix's folder is the working folder of the run.
+class WineSystemBinaryPlantedSearchPathTest : public WineTest,
+                                              public ::testing::WithParamInterface<orvel_test::PlantedSearchPathRow>
+{
+protected:
+    orvel_test::PlantedSearchPath _planted{_scratch, "wine64", "#!/bin/sh\n"};
+};
+
+TEST_P(WineSystemBinaryPlantedSearchPathTest, OnlyAbsoluteFoldersAreSearched)
+{
+    const orvel_test::ScopedEnv path("PATH", _planted.path_value(GetParam()));
+    EXPECT_EQ(wpm::_resolve_system_wine_binary(), _planted.expected(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WineSystemBinaryPlantedSearchPathTest,
+                         ::testing::ValuesIn(orvel_test::planted_search_path_rows()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(WineAndProtonManagerDiscoveryTest, StoredBinaryIsReturnedCanonicalWithoutATest)
 {

@@ -15,6 +15,7 @@
 #include "Common/Utils/OS/process_environment.h"
 #include "tests/Common/Updater/notifications/UpdateNotificationLog.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/PlantedSearchPath.h"
 #include "tests/support/RefusedThreads.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -186,6 +187,29 @@ TEST_F(LinuxNotificationTest, TheToolGetsTheEnvironmentAsTheProgramFoundIt)
     ASSERT_TRUE(wait_until([&] { return manager->linux_notifications_waiting() == 0; }));
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(_bin / "notify-send.bus"), "unix:path=/run/found\n");
 }
+
+// An empty or relative PATH entry names the working folder: a notify-send planted there is never started.
+class LinuxNotificationPlantedSearchPathTest : public SoftwareUpdateNotificationManagerTest,
+                                               public ::testing::WithParamInterface<orvel_test::PlantedSearchPathRow>
+{
+protected:
+    orvel_test::ScratchFolder _scratch;
+    orvel_test::PlantedSearchPath _planted{_scratch, "notify-send", "#!/bin/sh\n: > \"$0.ran\"\n"};
+};
+
+TEST_P(LinuxNotificationPlantedSearchPathTest, OnlyAbsoluteFoldersAreSearched)
+{
+    const orvel_test::ScopedEnv path("PATH", _planted.path_value(GetParam()));
+    auto manager = make("Linux");
+    manager->showUpdateAvailable("2.7.1", "1", "Update Now");
+    ASSERT_TRUE(wait_until([&] { return manager->linux_notifications_waiting() == 0; }));
+    EXPECT_EQ(std::filesystem::exists(_planted.has() / "notify-send.ran"), GetParam().real_found);
+    EXPECT_FALSE(_planted.planted_ran());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LinuxNotificationPlantedSearchPathTest,
+                         ::testing::ValuesIn(orvel_test::planted_search_path_rows()),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_F(LinuxNotificationTest, ClosedWithoutChoiceIsSilentAndAFailureIsLogged)
 {

@@ -28,6 +28,8 @@
 #include "Common/Utils/OS/ChildProcess.h"
 #include "Common/Utils/OS/open_file_limit.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/PlantedSearchPath.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -304,6 +306,34 @@ TEST(ChildSpawnTest, ANameIsLookedUpOnThePath)
     spawn.search_path = false;
     EXPECT_EQ(run_spawned("echo found", spawn).error, ENOENT);
 }
+
+// An empty or relative PATH entry names the working folder: a program planted there is never started.
+class ChildSpawnPlantedSearchPathTest : public ::testing::TestWithParam<orvel_test::PlantedSearchPathRow>
+{
+protected:
+    orvel_test::ScratchFolder _scratch;
+    orvel_test::PlantedSearchPath _planted{_scratch, "orvel-lookup-probe", "#!/bin/sh\necho real\n"};
+};
+
+TEST_P(ChildSpawnPlantedSearchPathTest, OnlyAbsoluteFoldersAreSearched)
+{
+    const orvel_test::ScopedEnv path("PATH", _planted.path_value(GetParam()));
+    ChildSpawn spawn;
+    spawn.path = "orvel-lookup-probe";
+    spawn.search_path = true;
+    const Ran ran = run_spawned("", spawn);
+    if (GetParam().real_found) {
+        EXPECT_EQ(ran.error, 0);
+        EXPECT_EQ(ran.out, "real\n");
+    } else {
+        EXPECT_EQ(ran.error, ENOENT);
+    }
+    EXPECT_FALSE(_planted.planted_ran());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChildSpawnPlantedSearchPathTest,
+                         ::testing::ValuesIn(orvel_test::planted_search_path_rows()),
+                         [](const auto& info) { return info.param.name; });
 
 // The status lines' signal masks without the signals the C library keeps for itself (32 up to SIGRTMIN), which
 // nobody can reset: a test run started with them ignored passes them on to every child.
