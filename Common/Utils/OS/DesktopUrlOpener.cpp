@@ -7,13 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QDesktopServices>
-#include <QStandardPaths>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformintegration.h>
 #include <qpa/qplatformservices.h>
@@ -21,6 +22,7 @@
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/child_spawn.h"
 #include "Common/Utils/OS/process_environment.h"
+#include "Common/Utils/OS/program_search_path.h"
 
 extern char** environ;
 
@@ -48,6 +50,13 @@ bool _open_as_qt_does(const QUrl& url)
 {
     if (!url.isValid())
         return false;
+    // Qt looks for its openers in PATH's relative entries too, below the working folder.
+    const char* search_path = std::getenv("PATH");
+    if (program_search_path::has_relative_entries(search_path)) {
+        Logger::logw("DesktopUrlOpener.open: PATH holds a relative entry, where Qt would look for an opener too; the "
+                     "address is not opened:", search_path);
+        return false;
+    }
     QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
     QPlatformServices* services = integration != nullptr ? integration->services() : nullptr;
     if (services == nullptr)
@@ -138,15 +147,15 @@ bool DesktopUrlOpener::open(const QUrl& url)
 {
     if (!url.isValid())
         return false;
-    // Qt's first choice, looked for on the search path as Qt does.
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    const QString starter = QStandardPaths::findExecutable(QStringLiteral("setsid"));
-    if (opener.isEmpty() || starter.isEmpty()) {
-        Logger::logd("DesktopUrlOpener.open: no", opener.isEmpty() ? "xdg-open" : "setsid",
+    // Qt's first choice, looked for on the search path.
+    const std::optional<std::string> opener = program_search_path::find_program("xdg-open");
+    const std::optional<std::string> starter = program_search_path::find_program("setsid");
+    if (!opener || !starter) {
+        Logger::logd("DesktopUrlOpener.open: no", !opener ? "xdg-open" : "setsid",
             "on the search path; Qt opens the address");
         return _open_as_qt_does(url);
     }
-    const Start start = _start_detached(starter.toStdString(), opener.toStdString(), url.toEncoded().toStdString());
+    const Start start = _start_detached(*starter, *opener, url.toEncoded().toStdString());
     if (start == Start::Refused)
         return _open_as_qt_does(url);
     return start == Start::Started;

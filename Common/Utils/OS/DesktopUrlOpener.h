@@ -6,8 +6,8 @@
 // through xdg-open, as Qt would open them, but started with the environment as the program found it: a session bus
 // the program turned off for itself would otherwise stay "disabled:" for the opener and every program it reaches,
 // which on most desktops is through that bus; and holding none of the program's descriptors, which Qt's own start
-// would hand on. Without xdg-open, Qt opens them itself. Linux only; QDesktopServices
-// calls it on the thread that opens the address.
+// would hand on. Without xdg-open, Qt opens them itself, unless PATH holds a relative entry, where Qt would look for
+// its openers too. Linux only; QDesktopServices calls it on the thread that opens the address.
 class DesktopUrlOpener : public QObject
 {
     Q_OBJECT

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/process_environment.h"
+#include "tests/support/PlantedSearchPath.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -120,6 +121,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, DesktopUrlOpenerTest, ::testing::Values(
     OpenerCase{"ReleaseNotesMailLinkWithTheBusInUse", Address::ReleaseNotesMailLink, "unix:path=/run/found", false,
                "unix:path=/run/found"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An empty or relative PATH entry names the working folder: an opener planted there is never started, by this
+// opener or by Qt's (offscreen has none), which would look there too.
+class DesktopUrlOpenerPlantedSearchPathTest : public ::testing::TestWithParam<orvel_test::PlantedSearchPathRow>
+{
+protected:
+    void SetUp() override
+    {
+        // setsid wherever xdg-open is, so that only the opener decides.
+        for (const char* folder : {"has", "work", "work/planted"})
+            std::filesystem::create_symlink(SETSID, _scratch / folder / "setsid");
+    }
+
+    static constexpr const char* SETSID = "/usr/bin/setsid";
+    orvel_test::ScratchFolder _scratch;
+    // PATH may hold no other program: the shell's own printf writes the file.
+    orvel_test::PlantedSearchPath _planted{_scratch, "xdg-open",
+                                           "#!/bin/sh\nprintf 'argument=%s\\n' \"$1\" > \"$0.seen\"\n"};
+};
+
+TEST_P(DesktopUrlOpenerPlantedSearchPathTest, OnlyAbsoluteFoldersAreSearched)
+{
+    const orvel_test::ScopedEnv path("PATH", _planted.path_value(GetParam()));
+    DesktopUrlOpener opener;
+    const QUrl url("https://orvel.example/help");
+    // Nothing found: nothing is started, so nothing planted can run either.
+    ASSERT_EQ(opener.open(url), GetParam().real_found);
+    if (GetParam().real_found) {
+        EXPECT_TRUE(orvel_test::ScratchFolder::file_shows(_planted.has() / "xdg-open.seen",
+                                                          "argument=https://orvel.example/help",
+                                                          std::chrono::seconds(10)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DesktopUrlOpenerPlantedSearchPathTest,
+                         ::testing::ValuesIn(orvel_test::planted_search_path_rows()),
+                         [](const auto& info) { return info.param.name; });
 
 QStringList& _qt_warnings()
 {
