@@ -562,9 +562,15 @@ bool TrackingResultServer::start()
                 std::make_shared<corvane::network::TrackingCommunicationServer>(_deprecated_api_v1_port.load()));
         } catch (const std::runtime_error& exception) {   // NetworkException, or no thread for the socket
             Logger::logd("TrackingResultServer.start: exception", exception.what(), ".");
+            // The window's prompt does not say which channel is taken: the log does, whatever the debug flag.
+            _log_error_once(_last_legacy_server_failure,
+                            "TrackingResultServer: the old API's result port did not open, its clients cannot "
+                            "connect: " + std::string(exception.what()));
         }
     }
     const bool ret = is_running();
+    if (ret)
+        _last_legacy_server_failure.clear();
     Logger::logd("TrackingResultServer.start: returning", ret);
     return ret;
 }

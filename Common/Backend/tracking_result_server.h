@@ -219,5 +219,6 @@ private:
     const MapAndFilter::Input _sentinel_sim_game_camera_map_and_filter_input;
     ClientServiceController::Factory _controller_factory;
     std::string _last_client_service_failure;      // GUI thread
+    std::string _last_legacy_server_failure;       // GUI thread; cleared once the legacy server opens
     std::string _last_game_camera_output_failure;  // GUI thread
 };

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -833,6 +834,62 @@ TEST_F(TrackingResultServerTest, StartTwiceKeepsTheSocketAndStopClosesIt)
     legacy.reset();   // nothing else holds it: released, it closes
     EXPECT_TRUE(client.wait_for_end_of_stream());
     EXPECT_FALSE(orvel_test::LoopbackTcpClient(port).connected());
+}
+
+// A listening socket of this process on 127.0.0.1 at `port`; fd -1 where it could not be had.
+struct ListenerAt {
+    explicit ListenerAt(int port) : fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~ListenerAt()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ListenerAt(const ListenerAt&) = delete;
+    ListenerAt& operator=(const ListenerAt&) = delete;
+    int fd;
+};
+
+// The window's prompt says only that a channel is taken: without the debug flag the log names the port and its
+// holder, once for a run of failed starts, and again for a failure after the port was open.
+TEST_F(TrackingResultServerTest, AStartWhileAnotherProgramHoldsThePortLogsThePortAndItsHolderOnce)
+{
+    int port = 0;
+    std::optional<ListenerAt> held;
+    {
+        const orvel_test::HeldTcpPort chosen;
+        port = chosen.port();
+    }
+    held.emplace(port);
+    ASSERT_GE(held->fd, 0) << "port " << port << " went to another socket";
+    make_server(screens({screen(0, 0, 1920, 1080)}, 0), port);
+    LogCapture log;
+    Logger::ENABLE_DEBUG_LOG = false;
+    const std::string told = "ERROR TrackingResultServer: the old API's result port did not open, its clients cannot "
+                             "connect: bind 127.0.0.1:" + std::to_string(port) + ": Address already in use (held by "
+                             "process " + std::to_string(::getpid()) + " (";
+    EXPECT_FALSE(server->start());
+    EXPECT_FALSE(server->start());
+    EXPECT_EQ(log.count_containing(told), 1u) << (log.lines().empty() ? "no line" : log.lines().back());
+    EXPECT_EQ(log.count_containing("DEBUG"), 0u);
+
+    held.reset();   // given back
+    EXPECT_TRUE(server->start());
+    server->stop();
+    held.emplace(port);
+    ASSERT_GE(held->fd, 0);
+    EXPECT_FALSE(server->start());
+    EXPECT_EQ(log.count_containing(told), 2u);
+    Logger::ENABLE_DEBUG_LOG = true;
 }
 
 std::vector<std::string> life_cycle_lines(const LogCapture& log)

@@ -28,6 +28,7 @@
 #include "client_runtime/serialization/requests.pb.h"
 #include "client_runtime/serialization/updates.pb.h"
 #include "corvane/network/client_service/loopback_peer_queues.h"
+#include "corvane/network/client_service/port_holder.h"
 #include "corvane/network/client_service/run_line.h"
 #include "corvane/network/client_service/tracked_user_message.h"
 #include "zmq_lazy/accept_guard.h"
@@ -260,8 +261,10 @@ std::string _bind_loopback(zmq::socket_t& socket, std::optional<uint16_t> wanted
             socket.bind(endpoint);
             return socket.get(zmq::sockopt::last_endpoint);
         } catch (const zmq::error_t& error) {
+            const std::string why = error.num() == EADDRINUSE ? with_loopback_tcp_port_holder(error.what(), *wanted)
+                                                              : std::string(error.what());
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: %s of the last run is taken (%s): games waiting there "
-                          "find this run once they read the contract again", endpoint.c_str(), error.what());
+                          "find this run once they read the contract again", endpoint.c_str(), why.c_str());
         }
     }
     socket.bind("tcp://127.0.0.1:*");

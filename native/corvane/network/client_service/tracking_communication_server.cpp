@@ -25,6 +25,7 @@
 #include "descriptor_reserve/descriptor_reserve.h"
 #include "client_runtime/serialization/tracking_update.pb.h"
 #include "corvane/network/client_service/client_service_types.h"
+#include "corvane/network/client_service/port_holder.h"
 #include "corvane/network/client_service/tracked_user_message.h"
 
 namespace corvane::network {
@@ -121,8 +122,12 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port, bool read_pee
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(_listen_socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        _throw_system_error("bind 127.0.0.1:" + std::to_string(port));
+    if (::bind(_listen_socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        const int error = errno;
+        const std::string what = "bind 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(error);
+        // The user has to close the holder: it is named where the system shows it.
+        throw NetworkException(error == EADDRINUSE ? with_loopback_tcp_port_holder(what, port) : what);
+    }
     if (::listen(_listen_socket.fd(), LISTEN_BACKLOG) != 0)
         _throw_system_error("listen");
     socklen_t length = sizeof address;

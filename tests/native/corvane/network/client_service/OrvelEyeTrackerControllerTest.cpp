@@ -1264,6 +1264,8 @@ TEST_P(OrvelEyeTrackerControllerLastRunPortsTest, TakesTheLastRunsPortsAgainWher
     EXPECT_TRUE(zeromq_listens_at(port_of(tracking_bound)));
     // Only a named port that is taken is told: the games waiting there are served late.
     EXPECT_EQ(lines.count("of the last run is taken"), param.told) << lines.take();
+    // Each is held by a socket of this process, which the line names.
+    EXPECT_EQ(lines.count("(held by process " + std::to_string(::getpid()) + " ("), param.told) << lines.take();
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerLastRunPortsTest, ::testing::Values(

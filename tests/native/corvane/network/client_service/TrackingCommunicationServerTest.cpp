@@ -160,6 +160,9 @@ TEST(TrackingCommunicationServerTest, PortThatCannotBeBoundRaisesWithTheSystemTe
         FAIL() << "bound a port held elsewhere";
     } catch (const NetworkException& exception) {
         EXPECT_NE(std::string(exception.what()).find("Address already in use"), std::string::npos) << exception.what();
+        // The holder is this process: the user learns what to close.
+        EXPECT_NE(std::string(exception.what()).find("(held by process " + std::to_string(::getpid()) + " ("),
+                  std::string::npos) << exception.what();
     }
     for (int port : {-1, 65536})
         EXPECT_THROW(TrackingCommunicationServer{port}, NetworkException) << port;
