@@ -44,13 +44,14 @@ bool _peer_answers(const sockaddr_un& address)
         || errno == EAGAIN;
 }
 
-// Why `folder` cannot hold a socket file, or nothing when it can. The probe is bound at the endpoint's own name; a
-// folder still to be made leaves the verdict to the service's own bind. The service removes a comms1 already there
-// before its bind, so the folder takes the endpoint only where that name can be removed: a stale one is removed here
-// (a read-only mount names it before refusing), a live peer's is left alone and only the folder's write access asked.
-std::optional<std::string> _socket_file_refused(const std::string& folder)
+// Why `folder` cannot hold the endpoint `name`, or nothing when it can. The probe is bound at the endpoint's own name;
+// a folder still to be made leaves the verdict to the service's own bind. The service removes an endpoint already
+// there before its bind, so the folder takes the endpoint only where that name can be removed: a stale one is removed
+// here (a read-only mount names it before refusing), a live peer's is left alone and only the folder's write access
+// asked.
+std::optional<std::string> _socket_file_refused(const std::string& folder, const char* name)
 {
-    const std::string path = (std::filesystem::path(folder) / "comms1").string();
+    const std::string path = (std::filesystem::path(folder) / name).string();
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path)
@@ -71,7 +72,17 @@ std::optional<std::string> _socket_file_refused(const std::string& folder)
     if (error <= 0 || error == EADDRINUSE || error == ENOENT)
         return std::nullopt;
     return folder + " refuses socket files: " + std::strerror(error)
-        + (name_taken ? " (the comms1 left there cannot be replaced)" : "");
+        + (name_taken ? " (the " + std::string(name) + " left there cannot be replaced)" : "");
+}
+
+// Why `folder` cannot hold both endpoints, or nothing when it can: the service binds both there.
+std::optional<std::string> _socket_file_refused(const std::string& folder)
+{
+    for (const char* name : {"comms1", "comms2"}) {
+        if (std::optional<std::string> refused = _socket_file_refused(folder, name))
+            return refused;
+    }
+    return std::nullopt;
 }
 
 // Whether the endpoints can lie in `folder`; a refusal is added to `passed_over`.

@@ -280,6 +280,32 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderRefusingTest, ::testing::Val
                        "Operation not permitted"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The service binds both endpoints in the folder it is given: a place it cannot take over for either passes the
+// folder over, naming that endpoint, and what was there stays.
+class ClientEndpointFolderBlockedNameTest : public ClientEndpointFolderTest,
+                                            public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ClientEndpointFolderBlockedNameTest, AnEndpointsPlaceThatCannotBeTakenPassesTheFolderOver)
+{
+    const fs::path user = _scratch / "stick";
+    fs::create_directories(user / GetParam() / "kept");
+    const ClientEndpointFolder chosen
+        = choose_client_endpoint_folder(user.string(), runtime().c_str(), base().string());
+    ASSERT_FALSE(chosen.path.empty()) << chosen.error;
+    EXPECT_EQ(fs::path(chosen.path).parent_path(), runtime());
+    EXPECT_NE(chosen.passed_over.find(user.string() + " refuses socket files: "), std::string::npos)
+        << chosen.passed_over;
+    EXPECT_NE(chosen.passed_over.find(std::string("(the ") + GetParam() + " left there cannot be replaced)"),
+              std::string::npos)
+        << chosen.passed_over;
+    EXPECT_TRUE(fs::is_directory(user / GetParam() / "kept"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClientEndpointFolderBlockedNameTest, ::testing::Values("comms1", "comms2"),
+    [](const auto& info) { return std::string(info.param); });
+
 TEST_F(ClientEndpointFolderTest, NoFolderThatTakesASocketFileIsAnErrorNamingEachFolder)
 {
     const fs::path user = _scratch / "stick";

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string_view>
+#include <system_error>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -252,6 +253,16 @@ std::optional<uint16_t> _loopback_port(std::string_view endpoint)
     return static_cast<uint16_t>(port);
 }
 
+// A bind the system refuses names its endpoint: the line is all a user sees of which one is taken.
+void _bind_endpoint(zmq::socket_t& socket, const std::string& endpoint)
+{
+    try {
+        socket.bind(endpoint);
+    } catch (const zmq::error_t& error) {
+        throw NetworkException("cannot bind " + endpoint + ": " + error.what());
+    }
+}
+
 // Binds on 127.0.0.1 at `wanted` where that port can be had, else at a port the system chooses; the endpoint bound.
 std::string _bind_loopback(zmq::socket_t& socket, std::optional<uint16_t> wanted)
 {
@@ -455,7 +466,7 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         // Kept before each bind, so that no connection is taken before its peer's account is asked.
         const void* owner = &_kept_listeners;
         _keep_listener(owner, AF_UNIX, _request_path);
-        _reply_socket.bind(request_endpoint);
+        _bind_endpoint(_reply_socket, request_endpoint);
         _bound_files.push_back(_bound_file(_request_path));
         _keep_listener(owner, AF_INET, {});
         _request_alt_endpoint
@@ -467,7 +478,7 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _publish_socket.set(zmq::sockopt::curve_server, true);
         _publish_socket.set(zmq::sockopt::curve_secretkey, std::string(secret_key));
         _keep_listener(owner, AF_UNIX, _tracking_path);
-        _publish_socket.bind(tracking_endpoint);
+        _bind_endpoint(_publish_socket, tracking_endpoint);
         _bound_files.push_back(_bound_file(_tracking_path));
         _keep_listener(owner, AF_INET, {});
         _tracking_alt_endpoint
@@ -475,12 +486,23 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _settle_kept_port(owner, _tracking_alt_endpoint);
         std::fill(std::begin(secret_key), std::end(secret_key), '\0');
     } catch (const zmq::error_t& error) {
+        _remove_bound_files();
         throw NetworkException(error.what());
     } catch (const fs::filesystem_error& error) {
+        _remove_bound_files();
         throw NetworkException(error.code().message());
+    } catch (const NetworkException&) {
+        // A start that failed leaves no socket file that nobody serves.
+        _remove_bound_files();
+        throw;
     }
     // Named only once served: a thread the system refuses leaves no contract naming dead endpoints.
-    _thread = std::thread([this] { _serve_requests(); });
+    try {
+        _thread = std::thread([this] { _serve_requests(); });
+    } catch (const std::system_error&) {
+        _remove_bound_files();
+        throw;
+    }
     _write_contract();
 }
 
@@ -494,6 +516,11 @@ OrvelEyeTrackerController::~OrvelEyeTrackerController()
     }
     if (_thread.joinable())
         _thread.join();
+    _remove_bound_files();
+}
+
+void OrvelEyeTrackerController::_remove_bound_files() const
+{
     for (const BoundFile& file : _bound_files) {
         struct stat info {};
         if (::lstat(file.path.c_str(), &info) == 0 && info.st_dev == file.device && info.st_ino == file.inode)

@@ -97,6 +97,7 @@ private:
     };
 
     static BoundFile _bound_file(const std::string& path);
+    void _remove_bound_files() const;   // those still ours: another's in their place stays
     void _write_contract();
     void _serve_requests();
     bool _wait_for_request_or_wake();   // request thread; true when a request is waiting

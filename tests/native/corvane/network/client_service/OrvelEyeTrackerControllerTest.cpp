@@ -229,6 +229,36 @@ TEST_F(OrvelEyeTrackerControllerTest, OverlongSocketPathRaisesAndALaterStartWork
     EXPECT_NO_THROW(start_controller());
 }
 
+// Something in an endpoint's place that its bind cannot replace (a folder with files in it): the failure names that
+// endpoint, the other one's socket file does not stay behind, and a start once the place is free again works.
+class OrvelEyeTrackerControllerBlockedEndpointTest : public OrvelEyeTrackerControllerTest,
+                                                     public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(OrvelEyeTrackerControllerBlockedEndpointTest, IsNamedAndLeavesNoSocketFile)
+{
+    const fs::path blocked = user_folder() / GetParam();
+    fs::create_directories(blocked / "kept");
+    try {
+        start_controller();
+        FAIL() << "bound over " << blocked;
+    } catch (const NetworkException& failure) {
+        EXPECT_NE(std::string(failure.what()).find("cannot bind ipc://" + blocked.string() + ": "), std::string::npos)
+            << failure.what();
+    }
+    for (const char* name : {"comms1", "comms2"}) {
+        if (user_folder() / name != blocked)
+            EXPECT_FALSE(fs::exists(fs::symlink_status(user_folder() / name))) << name << " left behind";
+    }
+    EXPECT_TRUE(fs::is_directory(blocked / "kept")) << "what was in the place stays";
+    fs::remove_all(blocked);
+    EXPECT_NO_THROW(start_controller());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerBlockedEndpointTest, ::testing::Values("comms1", "comms2"),
+    [](const auto& info) { return std::string(info.param); });
+
 TEST_F(OrvelEyeTrackerControllerTest, ClientReceivesFramesAndAppliesFullParameters)
 {
     start_controller();
