@@ -11,6 +11,7 @@
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
 #include "client_runtime/framework/fork_guard.h"
 #include "client_runtime/framework/logger.h"
+#include "client_runtime/framework/standard_descriptors.h"
 
 namespace corvane::orvel_eye_tracker {
 
@@ -236,6 +237,8 @@ APIImpl::APIImpl(const char* friendly_name, const KZ_ORV_ViewportGeometry& geome
     if (!utf8::is_valid(friendly_name, friendly_name + length))
         throw std::invalid_argument("Friendly name is not a valid UTF-8 string");
     _friendly_name.assign(friendly_name, length);
+    // Before the contract file, the context and the sockets take descriptors of their own.
+    framework::standard_descriptors::occupy_closed();
     _pid = get_current_process_id();
     // Sent in a protobuf string, which both sides refuse in other bytes: a game below a folder named in Latin-1
     // would fail every handshake.

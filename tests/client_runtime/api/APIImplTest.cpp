@@ -3,12 +3,15 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 #include "tests/client_runtime/support/CapturedStdout.h"
+#include "tests/client_runtime/support/ClosedStandardDescriptors.h"
 #include "tests/client_runtime/support/WireBuilders.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
@@ -388,3 +391,34 @@ TEST(APIImplLifecycleTest, StaticTransformWithoutRuntimeMixesWeights)
     EXPECT_FLOAT_EQ(t.roll_in_radians, 0.2f);
     EXPECT_FLOAT_EQ(t.z_in_meters, 6.0f);
 }
+
+// A game started with standard descriptors closed: the runtime's own descriptors (the contract file, the context's
+// event descriptors, the sockets) must not take those numbers, or the game's output and error would reach them.
+struct GameClosedCase {
+    const char* name;
+    std::vector<int> closed;
+};
+
+class APIImplClosedStandardDescriptorsTest : public ::testing::TestWithParam<GameClosedCase> {};
+
+TEST_P(APIImplClosedStandardDescriptorsTest, RuntimeTakesNoneOfTheirNumbers)
+{
+    orvel_test::ScratchFolder scratch;
+    orvel_test::ScopedEnv comms("ORV_COMMS_FILE", (scratch.path() / "none/orv_comms.json").string());
+    std::vector<std::string> seen;
+    {
+        orvel_test::ClosedStandardDescriptors closed(GetParam().closed);
+        API api("Closed streams game", GEOMETRY);
+        for (const int fd : GetParam().closed)
+            seen.push_back(orvel_test::ClosedStandardDescriptors::target_of(fd));
+    }
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], "/dev/null") << "descriptor " << GetParam().closed[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, APIImplClosedStandardDescriptorsTest, ::testing::Values(
+    GameClosedCase{"Input", {0}},
+    GameClosedCase{"Output", {1}},
+    GameClosedCase{"Error", {2}},
+    GameClosedCase{"All", {0, 1, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
