@@ -164,7 +164,12 @@ Process _spawn(const std::vector<std::string>& arguments, const std::vector<std:
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        ::dup2(fds[1], report_fd);
+        // Started with a standard descriptor closed, the pipe's end may have the number already; dup2 onto itself
+        // would leave it closed on exec.
+        if (fds[1] == report_fd)
+            ::fcntl(report_fd, F_SETFD, 0);
+        else
+            ::dup2(fds[1], report_fd);
         const int output = keep_output ? STDERR_FILENO : ::open("/dev/null", O_WRONLY);
         ::dup2(output, STDOUT_FILENO);
         for (const auto& entry : environment)

@@ -42,7 +42,12 @@ inline Child start_child(const std::vector<std::string>& arguments, const std::s
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        ::dup2(pipe_fds[1], REPORT_FD);
+        // Started with a standard descriptor closed, the pipe's end may have the number already; dup2 onto itself
+        // would leave it closed on exec.
+        if (pipe_fds[1] == REPORT_FD)
+            ::fcntl(REPORT_FD, F_SETFD, 0);
+        else
+            ::dup2(pipe_fds[1], REPORT_FD);
         if (!output_path.empty()) {
             const int output_fd = ::open(output_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
             ::dup2(output_fd, STDOUT_FILENO);
