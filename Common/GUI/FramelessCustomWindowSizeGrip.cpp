@@ -158,6 +158,11 @@ void FramelessCustomWindowSizeGrip::mousePressEvent(QMouseEvent* event)
 
 void FramelessCustomWindowSizeGrip::mouseMoveEvent(QMouseEvent* event)
 {
+    // The window system can swallow the release (a grab taken elsewhere): a move without the button ends the drag.
+    if (_resizing_type && !event->buttons().testFlag(Qt::LeftButton)) {
+        _resizing_type = {};
+        QTimer::singleShot(0, this, &FramelessCustomWindowSizeGrip::_repositionAllSizeGrips);
+    }
     if (!_resizing_type) {
         _setCursorAccordingToMouseRelativePosition(_computeMouseRelativePosition(event));
     } else {

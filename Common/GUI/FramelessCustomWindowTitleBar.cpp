@@ -112,6 +112,11 @@ void FramelessCustomWindowTitleBar::mousePressEvent(QMouseEvent* event)
 
 void FramelessCustomWindowTitleBar::mouseMoveEvent(QMouseEvent* event)
 {
+    // The window system can swallow the release (a grab taken elsewhere): a move without the button ends the drag.
+    if (_moving && !event->buttons().testFlag(Qt::LeftButton)) {
+        _moving = false;
+        _native_move_in_progress = false;
+    }
     if (_moving && !_native_move_in_progress) {
         if (_windowIsMaximized()) {
             _maximize_button->setChecked(false);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "Common/GUI/FramelessCustomWindow.h"
+#include "tests/Common/GUI/RealMouse.h"
 #include "tests/Common/GUI/WidgetEvents.h"
 #include "tests/support/QtPrinters.h"
 
@@ -208,6 +209,52 @@ TEST_F(GripDragTest, LeavingRestoresTheWindowCursor)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(left, &leave);
     EXPECT_FALSE(left->testAttribute(Qt::WA_SetCursor));
+}
+
+// What the pointer does after the window system swallowed the left release of a grip drag.
+struct LostReleaseCase {
+    const char* name;
+    Qt::MouseButton next_button;   // Qt::NoButton: a plain hover
+};
+
+class GripLostReleaseTest : public GripDragTest, public ::testing::WithParamInterface<LostReleaseCase> {};
+
+TEST_P(GripLostReleaseTest, AMoveWithoutTheLeftButtonEndsTheDrag)
+{
+    auto* right = grip(Qt::RightEdge);
+    const QPoint at(2, right->height() / 2);
+    systemMouse(right, at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    systemMouse(right, at + QPoint(30, 0), QEvent::MouseMove, Qt::LeftButton);
+    const QRect dragged = _window.geometry();
+    ASSERT_EQ(dragged.width(), 670);
+
+    const Qt::MouseButton next = GetParam().next_button;
+    if (next != Qt::NoButton)
+        systemMouse(right, at, QEvent::MouseButtonPress, next, next);
+    systemMouse(right, at - QPoint(200, 0), QEvent::MouseMove, next);
+    EXPECT_EQ(_window.geometry(), dragged);
+    systemMouse(right, at - QPoint(250, 0), QEvent::MouseMove, next);
+    EXPECT_EQ(_window.geometry(), dragged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GripLostReleaseTest, ::testing::Values(
+    LostReleaseCase{"Hover", Qt::NoButton},
+    LostReleaseCase{"RightButtonDrag", Qt::RightButton},
+    LostReleaseCase{"MiddleButtonDrag", Qt::MiddleButton}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GripDragTest, AfterALostReleaseTheHoverShowsItsCursorAndTheNextPressDragsAgain)
+{
+    auto* left = grip(Qt::LeftEdge);
+    const QPoint middle(2, left->height() / 2);
+    systemMouse(left, QPoint(2, 5), QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    systemMouse(left, middle, QEvent::MouseMove, Qt::NoButton);
+    EXPECT_EQ(left->cursor().shape(), Qt::SizeHorCursor);
+
+    const QRect before = _window.geometry();
+    systemMouse(left, middle, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    systemMouse(left, middle - QPoint(40, 0), QEvent::MouseMove, Qt::LeftButton);
+    EXPECT_EQ(_window.geometry(), before.adjusted(-40, 0, 0, 0));
 }
 
 }   // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/GUI/FramelessCustomWindow.h"
+#include "tests/Common/GUI/RealMouse.h"
 #include "tests/Common/GUI/WidgetEvents.h"
 #include "tests/support/QtPrinters.h"
 
@@ -93,6 +94,24 @@ TEST_F(TitleBarDragTest, ReleaseEndsTheDrag)
     widget_events::moveGlobal(_bar, global + QPoint(40, 40), Qt::NoButton);
     EXPECT_EQ(_window.pos(), QPoint(100, 100));
 }
+
+// The window system swallowed the left release of a drag; a drag with another button follows.
+class TitleBarLostReleaseTest : public TitleBarDragTest, public ::testing::WithParamInterface<Qt::MouseButton> {};
+
+TEST_P(TitleBarLostReleaseTest, OnlyTheLeftButtonHeldMovesTheWindow)
+{
+    const QPoint at(300, 10);
+    systemMouse(_bar, at, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    systemMouse(_bar, at + QPoint(5, 0), QEvent::MouseMove, Qt::LeftButton);
+    ASSERT_EQ(_window.pos(), QPoint(105, 100));
+
+    systemMouse(_bar, at, QEvent::MouseButtonPress, GetParam(), GetParam());
+    systemMouse(_bar, at + QPoint(40, 40), QEvent::MouseMove, GetParam());
+    EXPECT_EQ(_window.pos(), QPoint(105, 100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TitleBarLostReleaseTest, ::testing::Values(Qt::RightButton, Qt::MiddleButton),
+                         [](const auto& info) { return info.param == Qt::RightButton ? "Right" : "Middle"; });
 
 TEST_F(TitleBarDragTest, DoubleClickWithAnyButtonTogglesMaximizeBothWays)
 {
