@@ -181,7 +181,7 @@ void SystemSettingsWidget::initialize()
     }
     QWidget* selector = nullptr;
     if (mapping.getNumShownProcessingDevices() > 3) {
-        _graphics_device_connected_dropdown = new QComboBox(this);
+        _graphics_device_connected_dropdown = new CustomComboBox(this);
         _graphics_device_connected_dropdown->addItems(graphics_device_strings);
         connect(_graphics_device_connected_dropdown, &QComboBox::currentIndexChanged, this,
                 &SettingsTabInnerWidget::settingsModified);

@@ -16,7 +16,6 @@ class ConnectedSwitch;
 class CustomComboBox;
 class LabeledAnimatedToggle;
 class PowerPlanWidget;
-class QComboBox;
 class QVBoxLayout;
 class SettingsTabSectionHeader;
 class ToolTipCapableRowBoxWidget;
@@ -97,9 +96,9 @@ public:
     SettingsTabSectionHeader* _section_performance = nullptr;
     PowerPlanWidget* _power_radio_buttons = nullptr;
     SettingsTabSectionHeader* _section_graphics_device = nullptr;
-    // Exactly one of the two: a switch for up to three entries, a drop-down (keeping Qt's wheel) beyond.
+    // Exactly one of the two: a switch for up to three entries, a drop-down (leaving the wheel to the page) beyond.
     ConnectedSwitch* _graphics_device_connected_switch = nullptr;
-    QComboBox* _graphics_device_connected_dropdown = nullptr;
+    CustomComboBox* _graphics_device_connected_dropdown = nullptr;
     ToolTipCapableRowBoxWidget* _row_graphics_device_widget = nullptr;
 
 signals:

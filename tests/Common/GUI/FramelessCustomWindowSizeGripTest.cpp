@@ -217,6 +217,11 @@ struct LostReleaseCase {
     Qt::MouseButton next_button;   // Qt::NoButton: a plain hover
 };
 
+void PrintTo(const LostReleaseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class GripLostReleaseTest : public GripDragTest, public ::testing::WithParamInterface<LostReleaseCase> {};
 
 TEST_P(GripLostReleaseTest, AMoveWithoutTheLeftButtonEndsTheDrag)

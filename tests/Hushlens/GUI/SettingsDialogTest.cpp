@@ -9,7 +9,10 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QScrollBar>
+#include <QSlider>
 #include <QToolButton>
 #include <QStackedWidget>
 #include <QSignalSpy>
@@ -46,7 +49,9 @@
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Common/GUI/VideoPreviewWidget.h"
 #include "Hushlens/UIStrings.h"
+#include <corvane/oculith_utils/gpu_enumeration.h>
 #include "tests/Common/GUI/AddedTestScreen.h"
+#include "tests/Common/GUI/RealWheel.h"
 #include "tests/Hushlens/GUI/HelpColumnCuts.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 #include "tests/support/LoadScaledWait.h"
@@ -483,6 +488,53 @@ TEST_F(SettingsDialogTest, AWheelOverTheTabColumnScrollsTheCurrentPage)
                          Qt::NoModifier, Qt::NoScrollPhase, false);
     static_cast<QObject*>(dialog.get())->event(&at_limit);
     EXPECT_EQ(bar->value(), value);
+}
+
+// What a wheel could change on a value control; empty for a widget that holds no setting of its own.
+std::optional<std::string> wheelableValue(QWidget* widget)
+{
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return std::to_string(combo->currentIndex());
+    if (auto* slider = qobject_cast<QSlider*>(widget))
+        return std::to_string(slider->value());
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget))
+        return spin->text().toStdString();
+    return std::nullopt;
+}
+
+// Scrolling any page with the pointer passing over its value controls changes no setting; more than three
+// processors make the processing device a drop-down.
+TEST_F(SettingsDialogTest, AWheelOverAnyValueControlOfAnyPageChangesNoSetting)
+{
+    namespace stand_in = corvane::oculith_utils::stand_in;
+    stand_in::set_gpu_infos({{"A", true, 0}, {"B", false, 0}, {"C", false, 0}, {"D", false, 0}});
+    const auto reset = qScopeGuard([] { stand_in::reset(); });
+    const auto dialog = make_filled_dialog();
+    dialog->show();
+    dialog->resize(1300, 640);
+    QCoreApplication::processEvents();
+
+    int controls = 0;
+    for (const auto& [tab, tab_name] : EnumMembers<SettingsContentTabEnum>::members) {
+        dialog->_parameter_section->setTab(tab);
+        QScrollArea* area = dialog->_parameter_section->tabScrollArea(tab);
+        QCoreApplication::processEvents();
+        for (QWidget* control : area->widget()->findChildren<QWidget*>()) {
+            const std::optional<std::string> before = wheelableValue(control);
+            if (!before || !control->isVisibleTo(area) || !control->isEnabled())
+                continue;
+            ++controls;
+            area->ensureWidgetVisible(control);
+            QCoreApplication::processEvents();
+            for (const int delta : {-120, 120, -15})
+                turnWheelOver(control, delta);
+            EXPECT_EQ(wheelableValue(control), before)
+                << tab_name << ": " << control->metaObject()->className() << " "
+                << control->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(controls, 10);
+    EXPECT_TRUE(dialog->getModifiedUserSettingsConfig().is_empty());
 }
 
 // ---- saving ------------------------------------------------------------------------------------------------------

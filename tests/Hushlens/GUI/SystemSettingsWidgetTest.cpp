@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -19,6 +21,7 @@
 
 #include <corvane/oculith_utils/gpu_enumeration.h>
 
+#include "tests/Common/GUI/RealWheel.h"
 #include "tests/Common/Utils/Template/LogCapture.h"
 #include "tests/Hushlens/GUI/ThinWindowsInfo.h"
 
@@ -351,6 +354,56 @@ TEST_F(SystemSettingsPageTest, TheWheelLeavesTheLanguageAlone)
     QCoreApplication::sendEvent(page->_language_selection_combo, &wheel);
     EXPECT_EQ(page->_language_selection_combo->currentIndex(), 2);
 }
+
+// Wheels and touchpads as they report themselves, turned over the processing-device drop-down.
+struct DeviceWheelCase {
+    const char* name;
+    std::vector<QPoint> angle_deltas;
+    QPoint pixel_delta;
+    Qt::KeyboardModifiers modifiers;
+    bool inverted;
+};
+
+void PrintTo(const DeviceWheelCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SystemSettingsDeviceWheelTest : public SystemSettingsPageTest,
+                                      public ::testing::WithParamInterface<DeviceWheelCase> {};
+
+TEST_P(SystemSettingsDeviceWheelTest, ScrollsThePageAndLeavesTheProcessingDeviceAlone)
+{
+    stand_in::set_gpu_infos({gpu("A", true), gpu("B", false), gpu("C", false), gpu("D", false)});
+    QScrollArea area;
+    auto* page = makeSettingsPage<SystemSettingsWidget>(nullptr);
+    page->setMinimumHeight(3000);
+    area.setWidget(page);
+    area.setWidgetResizable(true);
+    area.resize(900, 500);
+    area.show();
+    page->updateWithUserSettings(stored("en_US", "B"));
+    QComboBox* dropdown = page->_graphics_device_connected_dropdown;
+    ASSERT_NE(dropdown, nullptr);
+    area.ensureWidgetVisible(dropdown);
+    QCoreApplication::processEvents();
+    const int scrolled_to = area.verticalScrollBar()->value();
+    QSignalSpy modified(page, &SettingsTabInnerWidget::settingsModified);
+
+    for (const QPoint& angle : GetParam().angle_deltas)
+        turnWheelOver(dropdown, GetParam().pixel_delta, angle, GetParam().modifiers, GetParam().inverted);
+    EXPECT_EQ(dropdown->currentIndex(), 1);
+    EXPECT_EQ(modified.count(), 0);
+    EXPECT_NE(area.verticalScrollBar()->value(), scrolled_to) << "the page scrolls instead";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SystemSettingsDeviceWheelTest, ::testing::Values(
+    DeviceWheelCase{"NotchDown", {{0, -120}}, {}, Qt::NoModifier, false},
+    DeviceWheelCase{"NotchUp", {{0, 120}}, {}, Qt::NoModifier, false},
+    DeviceWheelCase{"TouchpadSmallSteps", {{0, -15}, {0, -15}, {0, -15}}, {0, -4}, Qt::NoModifier, false},
+    DeviceWheelCase{"NaturalScrolling", {{0, 120}}, {0, 12}, Qt::NoModifier, true},
+    DeviceWheelCase{"WithControlHeld", {{0, -120}}, {}, Qt::ControlModifier, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SystemSettingsPageTest, LaysTheSectionsOutWithTheHookBetweenGeneralAndPerformance)
 {
