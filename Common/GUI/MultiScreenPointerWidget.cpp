@@ -38,8 +38,10 @@ void MultiScreenPointerWidget::reinitialize(const ScreenInfos& screen_infos)
     for (const QPointer<QScreen>& screen : screen_infos.all_qt_screens()) {
         if (!screen)
             continue;
-        // A second screen of the same name takes the name's place; the earlier clone stays its parent's.
-        _mouse_cursor_pointer_widgets_dict[screen->name()] = new FakeMouseCursorWidget(parent_window);
+        // Screens of one name share one clone: a second one, kept by no map, would outlive every later rebuild.
+        QPointer<FakeMouseCursorWidget>& clone = _mouse_cursor_pointer_widgets_dict[screen->name()];
+        if (!clone)
+            clone = new FakeMouseCursorWidget(parent_window);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     explicit MultiScreenPointerWidget(QObject* parent = nullptr);
     ~MultiScreenPointerWidget() override;
 
-    // New hidden clones for every screen of the configuration; the old ones are deleted by the event loop.
+    // New hidden clones, one for every screen name of the configuration; the old ones are deleted by the event loop.
     void reinitialize(const ScreenInfos& screen_infos);
     // Whether the system pointer is visible on the screen being left; false without a screen under the pointer,
     // a clone for it, or with NoVisualization.

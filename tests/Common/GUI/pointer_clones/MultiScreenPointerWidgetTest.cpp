@@ -1,5 +1,6 @@
 #include "Common/GUI/MultiScreenPointerWidget.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -238,27 +239,69 @@ TEST_F(TwoScreensPointerClonesTest, ACloneDeletedElsewhereIsSkippedSilently)
 
 using SameNamesPointerClonesTest = PointerClonesFixture;
 
-TEST_F(SameNamesPointerClonesTest, TwoScreensOfOneNameShareTheCloneCreatedLast)
+TEST_F(SameNamesPointerClonesTest, TwoScreensOfOneNameShareOneClone)
 {
     ASSERT_EQ(screen(0)->name(), screen(1)->name());
     pointer->reinitialize(screens_of_the_application());
     EXPECT_EQ(pointer->screenCount(), 1);
-    EXPECT_EQ(clones_of_the_window(), 2);
+    EXPECT_EQ(clones_of_the_window(), 1);
     FakeMouseCursorWidget* shared = clone(0);
-    const QList<FakeMouseCursorWidget*> all = main_window.findChildren<FakeMouseCursorWidget*>();
-    EXPECT_EQ(all.last(), shared);
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(clone(1), shared);
 
     pointer->show(MouseJumpVisualizationMode::PointerClone);
     point_at(0);
     pointer->update_for_upcoming_mouse_position();
     EXPECT_TRUE(shared->isVisible());
-    EXPECT_FALSE(all.first()->isVisible());
 
-    // Left out of the map, the earlier clone is never deleted by this object; its parent keeps it.
     pointer->reinitialize(screens_of_the_application());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(main_window.findChildren<FakeMouseCursorWidget*>().contains(all.first()));
+    EXPECT_EQ(clones_of_the_window(), 1);
     EXPECT_FALSE(main_window.findChildren<FakeMouseCursorWidget*>().contains(shared));
 }
+
+// Every screen change rebuilds the clones, for as long as the program runs: what is held stays one clone per name.
+struct RebuildCase {
+    const char* name;
+    bool with_parent_window;
+    int rebuilds;
+};
+
+void PrintTo(const RebuildCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SameNamesPointerClonesRebuildTest : public PointerClonesFixture, public ::testing::WithParamInterface<RebuildCase>
+{
+};
+
+int _clones_without_parent()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<FakeMouseCursorWidget*>(widget) != nullptr ? 1 : 0;
+    return count;
+}
+
+TEST_P(SameNamesPointerClonesRebuildTest, ManyRebuildsHoldOneClonePerName)
+{
+    const RebuildCase& c = GetParam();
+    MultiScreenPointerWidget parentless;
+    MultiScreenPointerWidget* rebuilt = c.with_parent_window ? pointer : &parentless;
+    const auto held = [&] { return c.with_parent_window ? clones_of_the_window() : _clones_without_parent(); };
+    for (int i = 0; i < c.rebuilds; ++i)
+        rebuilt->reinitialize(screens_of_the_application());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(rebuilt->screenCount(), 1);
+    EXPECT_EQ(held(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SameNames, SameNamesPointerClonesRebuildTest, ::testing::Values(
+    RebuildCase{"OnceInTheWindow", true, 1},
+    RebuildCase{"AThousandTimesInTheWindow", true, 1000},
+    RebuildCase{"OnceWithoutAWindow", false, 1},
+    RebuildCase{"AThousandTimesWithoutAWindow", false, 1000}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
