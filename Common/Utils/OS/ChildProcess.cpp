@@ -23,6 +23,10 @@
 
 namespace {
 
+// Reads of what is ready at the limit, once it has passed: a pipe's worth and the end of each output many times over,
+// while a child that writes on without end still meets its limit.
+constexpr int LAST_LOOK_READS = 64;
+
 class FdPair
 {
 public:
@@ -321,16 +325,9 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
     char buffer[65536];
     const int wake_fd = cancellation ? cancellation->wake_fd() : -1;
     auto cancelled = [&cancellation] { return cancellation && cancellation->cancelled(); };
-    while ((open[0] || open[1]) && !result.timed_out) {
-        const auto wait_ms = left().count();
-        if (wait_ms <= 0) {
-            result.timed_out = true;
-            break;
-        }
-        if (cancelled()) {
-            result.timed_out = result.cancelled = true;
-            break;
-        }
+    // One wait of up to `wait_ms` for the outputs and a read of each that is ready: 1 when one was, 0 when none
+    // was, -1 when the wait failed.
+    auto read_ready = [&](int wait_ms) {
         pollfd polled[3];
         int slots[2];
         int count = 0;
@@ -343,11 +340,13 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
         nfds_t watched = static_cast<nfds_t>(count);
         if (wake_fd >= 0)
             polled[watched++] = {wake_fd, POLLIN, 0};
-        if (::poll(polled, watched, static_cast<int>(wait_ms)) < 0 && errno != EINTR)
-            break;
+        if (::poll(polled, watched, wait_ms) < 0)
+            return errno == EINTR ? 0 : -1;
+        int ready = 0;
         for (int k = 0; k < count; ++k) {
             if (polled[k].revents == 0)
                 continue;
+            ready = 1;
             const int i = slots[k];
             const auto n = ::read(fds[i], buffer, sizeof(buffer));
             if (n > 0) {
@@ -361,6 +360,24 @@ ChildProcessResult run_child_process(const ChildProcessOptions& options, std::ch
                 open[i] = false;
             }
         }
+        return ready;
+    };
+    while ((open[0] || open[1]) && !result.timed_out) {
+        const auto wait_ms = left().count();
+        if (wait_ms <= 0) {
+            // The limit may have passed while this program was held (stopped, in a debugger, swapped out) and the
+            // child ran on: what it wrote meanwhile is taken, and one that closed its outputs is judged by its end.
+            for (int pass = 0; pass < LAST_LOOK_READS && (open[0] || open[1]) && read_ready(0) > 0; ++pass) {
+            }
+            result.timed_out = open[0] || open[1];
+            break;
+        }
+        if (cancelled()) {
+            result.timed_out = result.cancelled = true;
+            break;
+        }
+        if (read_ready(static_cast<int>(wait_ms)) < 0)
+            break;
     }
 
     // A child that closed its outputs but lives on is waited for in short steps, so a cancellation is seen.

@@ -116,6 +116,7 @@ struct ChildProcessResult {
 };
 
 // Runs a program to its end and collects both outputs. At the time limit, or when the thread's cancellation is set,
-// its process group is killed and reaped.
+// its process group is killed and reaped; a program that ended by the limit, while the caller could not look, is not
+// timed out.
 ChildProcessResult run_child_process(const ChildProcessOptions& options, std::chrono::milliseconds time_limit,
                                      std::size_t max_output_bytes = 16 * 1024 * 1024);

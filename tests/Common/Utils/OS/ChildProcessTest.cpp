@@ -1,6 +1,10 @@
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -9,11 +13,13 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Common/Utils/OS/ChildProcess.h"
+#include "tests/support/LoadScaledWait.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -306,3 +312,132 @@ TEST(ChildProcessTest, AfterACancellationNothingStartsOnThatThreadWhileOthersRun
     EXPECT_EQ(ChildProcessCancellationScope::current(), nullptr);
     EXPECT_TRUE(run_child_process(_script("true"), 10s).success());
 }
+
+namespace {
+
+// What run_child_process answered in a caller of its own process, which the child stopped as its first step.
+struct HeldCallerAnswer {
+    bool timed_out = false;
+    int exit_code = 0;
+    std::string out;
+    std::string err;
+};
+
+std::string _read_all(int fd)
+{
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::read(fd, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR))
+        text.append(buffer, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    return text;
+}
+
+// The caller's process for a run whose child stops it (the program held as by kill -STOP or a debugger) and then
+// does `after_hold`, writing its id to `fifo` as its last step. The caller is continued once the child has done
+// that, has ended where it ends, and the time limit has passed.
+HeldCallerAnswer _answer_of_a_caller_held_past_the_limit(const fs::path& fifo, const std::string& after_hold,
+                                                         bool child_ends)
+{
+    constexpr auto LIMIT = 100ms;
+    HeldCallerAnswer answer;
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return answer;
+    }
+    const std::string script = "kill -STOP $PPID; " + after_hold;
+    const pid_t caller = ::fork();
+    if (caller == 0) {
+        ::close(report[0]);
+        const ChildProcessResult result = run_child_process(_script(script), LIMIT);
+        const std::string text = std::string(result.timed_out ? "1" : "0") + "\n" + std::to_string(result.exit_code)
+                                 + "\n" + std::to_string(result.out.size()) + "\n" + result.out + result.err;
+        [[maybe_unused]] const auto written = ::write(report[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_CLOEXEC);   // returns once the child opened it
+    const std::string child_pid = fd >= 0 ? _read_all(fd) : std::string();
+    const auto seen = std::chrono::steady_clock::now();
+    if (fd >= 0)
+        ::close(fd);
+    int status = 0;
+    EXPECT_EQ(::waitpid(caller, &status, WUNTRACED), caller);
+    EXPECT_TRUE(WIFSTOPPED(status));
+    if (child_ends) {
+        // The child is the held caller's, so only its state tells its end: a zombie until the caller reaps it.
+        const std::string stat = "/proc/" + std::to_string(std::atoi(child_pid.c_str())) + "/stat";
+        const auto bound = std::chrono::steady_clock::now() + orvel_test::load_scaled(20s);
+        for (;;) {
+            std::ifstream in(stat);
+            std::string pid_field, name, state;
+            in >> pid_field >> name >> state;
+            if (state == "Z" || std::chrono::steady_clock::now() > bound)
+                break;
+            std::this_thread::sleep_for(1ms);   // polling the child's state, not synchronising threads
+        }
+    }
+    // The caller's limit ran from before the child was there; this waits for it to pass, as a hold outlasts it.
+    std::this_thread::sleep_until(seen + LIMIT);
+    ::kill(caller, SIGCONT);
+    const std::string text = _read_all(report[0]);
+    ::close(report[0]);
+    EXPECT_EQ(::waitpid(caller, &status, 0), caller);
+    std::istringstream in(text);
+    std::string line;
+    std::getline(in, line);
+    answer.timed_out = line == "1";
+    std::getline(in, line);
+    answer.exit_code = std::atoi(line.c_str());
+    std::getline(in, line);
+    answer.out.resize(static_cast<std::size_t>(std::atoi(line.c_str())));
+    in.read(answer.out.data(), static_cast<std::streamsize>(answer.out.size()));
+    std::getline(in, answer.err, '\0');
+    return answer;
+}
+
+}   // namespace
+
+struct HeldCallerCase {
+    const char* name;
+    std::string after_hold;   // $1: the fifo the child writes its id to
+    bool child_ends;
+    bool timed_out;
+    int exit_code;
+    std::string out;
+    std::string err;
+};
+
+void PrintTo(const HeldCallerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ChildProcessHeldCallerTest : public ::testing::TestWithParam<HeldCallerCase> {};
+
+// A caller held past its time limit judges the child by what it did meanwhile, not by the time the caller lost.
+TEST_P(ChildProcessHeldCallerTest, JudgesTheChildByWhatItDidWhileTheCallerWasHeld)
+{
+    const auto& c = GetParam();
+    ScratchFolder scratch;
+    const fs::path fifo = scratch / "child";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string after_hold = c.after_hold;
+    for (std::string::size_type at = 0; (at = after_hold.find("$1", at)) != std::string::npos;)
+        after_hold.replace(at, 2, "'" + fifo.string() + "'");
+    const HeldCallerAnswer answer = _answer_of_a_caller_held_past_the_limit(fifo, after_hold, c.child_ends);
+    EXPECT_EQ(answer.timed_out, c.timed_out);
+    EXPECT_EQ(answer.exit_code, c.exit_code);
+    EXPECT_EQ(answer.out, c.out);
+    EXPECT_EQ(answer.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChildProcessHeldCallerTest, ::testing::Values(
+    HeldCallerCase{"EndedWithItsAnswer", "echo finished; echo $$ > $1", true, false, 0, "finished\n", ""},
+    HeldCallerCase{"EndedWithAFailure", "echo refused >&2; echo $$ > $1; exit 3", true, false, 3, "", "refused\n"},
+    HeldCallerCase{"StillRunning", "echo partial; echo $$ > $1; exec sleep 600", false, true, -SIGKILL,
+                   "partial\n", ""},
+    HeldCallerCase{"OutputsClosedStillRunning", "echo $$ > $1; exec sleep 600 >&- 2>&-", false, true, -SIGKILL, "",
+                   ""}),
+    [](const auto& info) { return std::string(info.param.name); });
