@@ -204,6 +204,8 @@ void ChildProcess::_signal(int signal_number)
 void ChildProcess::terminate()
 {
     _signal(SIGTERM);
+    // A stopped process keeps SIGTERM pending until it runs again, as the shells' kill knows.
+    _signal(SIGCONT);
 }
 
 void ChildProcess::kill()

@@ -45,7 +45,7 @@ public:
     int stderr_fd() const { return _stderr_fd; }
 
     bool running();
-    void terminate();   // SIGTERM
+    void terminate();   // SIGTERM, and SIGCONT for a stopped child
     void kill();        // SIGKILL
 
     // The exit code, or -N for a child ended by signal N.

@@ -441,3 +441,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChildProcessHeldCallerTest, ::testing::Values(
     HeldCallerCase{"OutputsClosedStillRunning", "echo $$ > $1; exec sleep 600 >&- 2>&-", false, true, -SIGKILL, "",
                    ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct StoppedChildCase {
+    const char* name;
+    std::string script;   // writes a line once it runs
+    int exit_code;
+};
+
+class ChildProcessStoppedChildTest : public ::testing::TestWithParam<StoppedChildCase> {};
+
+// A stopped process keeps SIGTERM pending until it is continued: the end that was asked for comes at once, with the
+// child's own handling of it, instead of a kill at the end of the caller's grace.
+TEST_P(ChildProcessStoppedChildTest, TerminateEndsAChildStoppedWithItsHelpers)
+{
+    auto child = ChildProcess::start(_script(GetParam().script));
+    char byte = 0;
+    ASSERT_EQ(::read(child->stdout_fd(), &byte, 1), 1);
+    ASSERT_EQ(::kill(-child->pid(), SIGSTOP), 0);
+    siginfo_t info{};
+    ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(child->pid()), &info, WSTOPPED | WNOWAIT), 0);
+    child->terminate();
+    EXPECT_EQ(child->wait_for(orvel_test::load_scaled(20s)), GetParam().exit_code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChildProcessStoppedChildTest, ::testing::Values(
+    StoppedChildCase{"Alone", "echo ready; exec sleep 600", -SIGTERM},
+    StoppedChildCase{"CleaningUpOnTheRequest", "trap 'exit 5' TERM; echo ready; sleep 600 & wait", 5}),
+    [](const auto& info) { return std::string(info.param.name); });
