@@ -1,5 +1,6 @@
 #include <atomic>
 #include <condition_variable>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -239,6 +240,36 @@ TEST_F(RunnerTest, HelperIgnoringTerminationIsKilledAtTheStopDeadline)
     EXPECT_LT(waited, updater::HELPER_TERMINATION_GRACE_SEC);
     EXPECT_EQ(run.outcome(), "shutdown");
     EXPECT_EQ(log.count("Software updater helper ignored the termination request; killing it:"), 1) << log.text();
+}
+
+// A helper stopped in mid-update (Ctrl-Z, kill -STOP, a debugger) is asked to end like a running one: it cleans up
+// at the stop instead of being killed at the deadline with its request still pending.
+TEST_F(RunnerTest, AStoppedHelperEndsAtTheStopWithItsOwnCleanUp)
+{
+    const fs::path pid_file = home() / "helper.pid";
+    const fs::path cleaned = home() / "cleaned";
+    StoppedRun run(controller, helper("trap 'touch \"" + cleaned.string() + "\"; exit 1' TERM\necho $$ > \""
+                                      + pid_file.string() + "\"\necho '{\"event\": \"ready\"}'\nkill -STOP $$\n"
+                                      "while :; do sleep 1; done\n"));
+    ASSERT_TRUE(run.wait_ready());
+    std::string pid;
+    std::ifstream(pid_file) >> pid;
+    ASSERT_FALSE(pid.empty());
+    // Polling the helper's state, not synchronising threads: it stops itself right after its line.
+    const auto bound = std::chrono::steady_clock::now() + orvel_test::load_scaled(std::chrono::seconds(20));
+    std::string state;
+    while (state != "T" && std::chrono::steady_clock::now() < bound) {
+        std::ifstream stat("/proc/" + pid + "/stat");
+        std::string pid_field, name;
+        stat >> pid_field >> name >> state;
+        if (state != "T")
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(state, "T");
+    controller.stop();
+    EXPECT_EQ(run.outcome(), "shutdown");
+    EXPECT_TRUE(fs::exists(cleaned));
+    EXPECT_EQ(log.count("Software updater helper ignored the termination request; killing it:"), 0) << log.text();
 }
 
 }   // namespace
