@@ -252,8 +252,11 @@ UpdateApplyResult SoftwareUpdateController::_launch_macos_staged_update(const St
         if (event == document.end() || !event->is_string() || event->get<std::string>() != "install_handoff_ready")
             throw std::runtime_error("Updrift updater produced an invalid installation handoff");
     } catch (...) {
-        if (!ended && !_exit_code_if_ended(pid))
+        if (!ended && !_exit_code_if_ended(pid)) {
             ::kill(pid, SIGTERM);
+            // A stopped helper keeps SIGTERM pending until it runs again.
+            ::kill(pid, SIGCONT);
+        }
         std::error_code ignored;
         std::filesystem::remove(handoff, ignored);
         throw;

@@ -1,8 +1,16 @@
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "tests/Common/Updater/UpdaterTestSupport.h"
+#include "tests/support/LoadScaledWait.h"
 
 using namespace updater_test;
 using orvel_test::ScopedEnv;
@@ -10,6 +18,21 @@ using orvel_test::ScratchFolder;
 namespace fs = std::filesystem;
 
 namespace {
+
+// The child of this thread that runs `program`, or -1.
+pid_t _child_running(const std::string& program)
+{
+    std::ifstream children("/proc/thread-self/children");
+    pid_t pid = 0;
+    while (children >> pid) {
+        std::ifstream cmdline("/proc/" + std::to_string(pid) + "/cmdline");
+        std::string first;
+        std::getline(cmdline, first, '\0');
+        if (first == program)
+            return pid;
+    }
+    return -1;
+}
 
 const std::string NS = "https://orvel.example/xml-namespaces/updrift";
 
@@ -252,6 +275,36 @@ TEST_F(MacosInstallerTest, NoHandOffWithinThirtySecondsTimesOut)
     });
     EXPECT_EQ(install_failure(), "Updrift updater did not become ready to install the staged update");
     EXPECT_TRUE(handoff_files(state_dir()).empty());
+}
+
+// The helper that is given up on may be stopped (Ctrl-Z, kill -STOP, a debugger): it still ends then, instead of being
+// left stopped with the request to end pending.
+TEST_F(MacosInstallerTest, AStoppedHelperGivenUpOnEnds)
+{
+    scenario(R"([{"step": "wait", "ms": 60000}])");
+    const std::string program = (executables / "OrvelUpdriftUpdater").string();
+    auto now = std::chrono::steady_clock::now();
+    int calls = 0;
+    pid_t helper = -1;
+    controller.set_steady_clock_for_testing([&] {
+        if (++calls == 2) {
+            helper = _child_running(program);
+            if (helper > 0 && ::kill(helper, SIGSTOP) == 0) {
+                siginfo_t info{};
+                ::waitid(P_PID, static_cast<id_t>(helper), &info, WSTOPPED | WNOWAIT);
+            }
+        }
+        return now + std::chrono::seconds(calls == 1 ? 0 : 30);
+    });
+    EXPECT_EQ(install_failure(), "Updrift updater did not become ready to install the staged update");
+    ASSERT_GT(helper, 0);
+    const int ended = static_cast<int>(::syscall(SYS_pidfd_open, helper, 0));
+    ASSERT_GE(ended, 0);
+    pollfd polled{ended, POLLIN, 0};
+    EXPECT_EQ(::poll(&polled, 1, orvel_test::load_scaled_ms(20000)), 1);
+    ::close(ended);
+    ::kill(helper, SIGKILL);
+    ::waitpid(helper, nullptr, 0);
 }
 
 struct HandoffCase {
