@@ -58,6 +58,7 @@
 #include "Common/Utils/OS/FontConfigPreload.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/LoggerConsole.h"
+#include "Common/Utils/OS/ProcessSignals.h"
 #include "Common/Utils/OS/QuitDeadline.h"
 #include "Common/Utils/OS/TerminationRequest.h"
 #include "Common/Utils/OS/UserFolderManager.h"
@@ -1030,6 +1031,8 @@ void _restore_inherited_process_state() noexcept
 void App::install_early_termination_handling()
 {
     _restore_inherited_process_state();
+    // Before the first write: the settings, the logs, a download and a crash report all meet the file size limit.
+    ignore_sigxfsz_once();
     for (int fd = 0; fd < 3; ++fd) {
         if (g_terminal_fds[fd].load() < 0)
             g_terminal_fds[fd].store(::fcntl(fd, F_DUPFD_CLOEXEC, 3));

@@ -10,6 +10,7 @@
 
 #include <updrift_framework/update_framework.h>
 
+#include "Common/Utils/OS/ProcessSignals.h"
 #include "update_helper/OrvelUpdriftDriver.h"
 #include "update_helper/UpdateHelperArguments.h"
 #include "update_helper/UpdateHelperEvents.h"
@@ -30,6 +31,8 @@ std::optional<std::string> _environment(const char* name)
 // OrvelUpdriftUpdaterMain
 int main(int argc, char** argv)
 {
+    // A download or a hand-off file past the file size limit fails as a write and is reported, never ends the helper.
+    ignore_sigxfsz_once();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     auto parsed = parse_update_helper_arguments(arguments, &_environment);
     if (const auto* error = std::get_if<ArgumentError>(&parsed)) {

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "Common/Utils/MkstempLeftovers.h"
+#include "Common/Utils/OS/ProcessSignals.h"
 #include "Common/Utils/RegularFile.h"
 
 int FileOperations::open(const char* path, int flags, mode_t mode)
@@ -78,6 +79,7 @@ FileOperations& FileOperations::system()
 
 int write_whole(FileOperations& operations, int fd, std::string_view bytes)
 {
+    ignore_sigxfsz_once();
     while (!bytes.empty()) {
         const ssize_t written = operations.write(fd, bytes.data(), bytes.size());
         if (written < 0) {

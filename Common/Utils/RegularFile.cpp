@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <string>
 
+#include "Common/Utils/OS/ProcessSignals.h"
+
 namespace {
 
 class RefusedCategory : public std::error_category
@@ -67,6 +69,8 @@ std::error_code regular_file::refusal_at(const std::filesystem::path& path) noex
 
 int regular_file::open(const std::filesystem::path& path, int flags, mode_t mode, const char* what)
 {
+    if ((flags & O_ACCMODE) != O_RDONLY)
+        ignore_sigxfsz_once();
     // Looked at first, so that a device is not even opened; the check after the open closes the gap.
     if (const std::error_code refused = refusal_at(path))
         _throw(what, path, refused);
@@ -113,6 +117,7 @@ std::string regular_file::read(const std::filesystem::path& path, const char* wh
 
 std::error_code regular_file::write_all(int fd, std::string_view bytes) noexcept
 {
+    ignore_sigxfsz_once();
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR)

@@ -12,6 +12,7 @@ namespace {
 std::string _load(const std::string& file, CurlLibrary& library)
 {
     ignore_sigpipe_once();
+    ignore_sigxfsz_once();   // a download to a file
     // Never closed: the library's globals and threads outlive any one request.
     void* handle = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {

@@ -65,6 +65,7 @@ int _output_fd()
 int _write_all(int fd, const char* data, std::size_t size) noexcept
 {
     ignore_sigpipe_once();
+    ignore_sigxfsz_once();
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
