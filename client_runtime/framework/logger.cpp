@@ -80,41 +80,62 @@ std::shared_ptr<std::ostream> _standard_output()
     return std::shared_ptr<std::ostream>(&std::cout, [](std::ostream*) {});
 }
 
-// The host's standard output may be a pipe whose reader has gone: a line is then dropped, never the host ended by
-// SIGPIPE. SIGPIPE is blocked on this thread around the write and one that the write raised is taken before the
-// host's mask comes back; one that was pending already stays for the host.
-class SigpipeHeld
+// The host's standard output may be a pipe whose reader has gone, or a file at the size limit the host was started
+// under: a line is then dropped, never the host ended by SIGPIPE or SIGXFSZ. Both are blocked on this thread around
+// the write and one that the write raised is taken before the host's mask comes back; one that was pending already
+// stays for the host.
+class WriteSignalsHeld
 {
 public:
-    SigpipeHeld()
+    WriteSignalsHeld()
     {
-        sigemptyset(&_pipe);
-        sigaddset(&_pipe, SIGPIPE);
         sigset_t pending;
         sigemptyset(&pending);
-        _was_pending = sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
-        _blocked = pthread_sigmask(SIG_BLOCK, &_pipe, &_previous) == 0;
+        const bool looked = sigpending(&pending) == 0;
+        sigemptyset(&_held);
+        for (const int signal_number : SIGNALS) {
+            sigaddset(&_held, signal_number);
+            if (looked && sigismember(&pending, signal_number) == 1)
+                sigaddset(&_was_pending, signal_number);
+        }
+        _blocked = pthread_sigmask(SIG_BLOCK, &_held, &_previous) == 0;
     }
-    ~SigpipeHeld()
+    ~WriteSignalsHeld()
     {
         if (!_blocked)
             return;
         sigset_t pending;
         sigemptyset(&pending);
-        if (!_was_pending && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
-            const timespec no_wait{0, 0};
-            sigtimedwait(&_pipe, nullptr, &no_wait);
+        if (sigpending(&pending) == 0) {
+            for (const int signal_number : SIGNALS) {
+                if (sigismember(&_was_pending, signal_number) == 1 || sigismember(&pending, signal_number) != 1)
+                    continue;
+                sigset_t raised;
+                sigemptyset(&raised);
+                sigaddset(&raised, signal_number);
+                const timespec no_wait{0, 0};
+                sigtimedwait(&raised, nullptr, &no_wait);
+            }
         }
         pthread_sigmask(SIG_SETMASK, &_previous, nullptr);
     }
-    SigpipeHeld(const SigpipeHeld&) = delete;
-    SigpipeHeld& operator=(const SigpipeHeld&) = delete;
+    WriteSignalsHeld(const WriteSignalsHeld&) = delete;
+    WriteSignalsHeld& operator=(const WriteSignalsHeld&) = delete;
 
 private:
-    sigset_t _pipe;
+    static constexpr int SIGNALS[] = {SIGPIPE, SIGXFSZ};
+
+    sigset_t _held;
     sigset_t _previous;
-    bool _was_pending = false;
+    sigset_t _was_pending = _empty();
     bool _blocked = false;
+
+    static sigset_t _empty()
+    {
+        sigset_t none;
+        sigemptyset(&none);
+        return none;
+    }
 };
 
 }   // namespace
@@ -189,7 +210,7 @@ void SimpleLogger::log_f(LogSeverity severity, const char* format, ...)
     line.reserve(timestamp.size() + 16 + sizeof message);
     line.append(timestamp).append(" ").append(SEVERITY_TO_STR[index]).append(": ").append(message).append("\n");
     {
-        SigpipeHeld no_sigpipe;
+        WriteSignalsHeld no_write_signals;
         _stream->write(line.data(), static_cast<std::streamsize>(line.size()));
         _stream->flush();
     }

@@ -127,13 +127,14 @@ TEST(SimpleLoggerTest, LogsWhileTheProcessExits)
 
 struct ClosedPipeCase {
     const char* name;
-    const char* mode;   // where the child logs, and whether it has a SIGPIPE handler of its own
+    const char* mode;   // where the child logs, what refuses it, and whether it has a handler of its own
 };
 class SimpleLoggerClosedPipeTest : public ::testing::TestWithParam<ClosedPipeCase> {};
 
 TEST_P(SimpleLoggerClosedPipeTest, DropsTheLineAndLeavesTheHostRunning)
 {
-    // A game whose launcher quit: its standard output is a pipe nobody reads. A log line must not end it.
+    // A game whose launcher quit: its standard output is a pipe nobody reads; or a game started under a file size
+    // limit, its output a file already at it. A log line must not end it.
     const orvel_test::ChildResult result = orvel_test::run_child(ORV_CLOSED_PIPE_LOGGER_APP, {GetParam().mode});
     EXPECT_EQ(result.signal, 0);
     EXPECT_EQ(result.exit_code, 0) << result.err;
@@ -143,5 +144,8 @@ TEST_P(SimpleLoggerClosedPipeTest, DropsTheLineAndLeavesTheHostRunning)
 INSTANTIATE_TEST_SUITE_P(Cases, SimpleLoggerClosedPipeTest, ::testing::Values(
     ClosedPipeCase{"FromTheGamesThread", "main"},
     ClosedPipeCase{"FromALibraryThread", "thread"},
-    ClosedPipeCase{"GameHandlerIsNotCalled", "handler"}),
+    ClosedPipeCase{"GameHandlerIsNotCalled", "handler"},
+    ClosedPipeCase{"AtTheFileSizeLimitFromTheGamesThread", "limit-main"},
+    ClosedPipeCase{"AtTheFileSizeLimitFromALibraryThread", "limit-thread"},
+    ClosedPipeCase{"AtTheFileSizeLimitGameHandlerIsNotCalled", "limit-handler"}),
     [](const auto& info) { return std::string(info.param.name); });
