@@ -1,7 +1,12 @@
 #include "zmq_lazy.h"
 
+#include <condition_variable>
 #include <cstring>
 #include <dlfcn.h>
+#include <mutex>
+#include <pthread.h>
+#include <unordered_set>
+#include <vector>
 #include <zmq.h>
 
 #include "client_runtime/framework/logger.h"
@@ -100,6 +105,55 @@ Result _unavailable(Result failure)
     return failure;
 }
 
+// A context starts these with its first socket: its reaper and its one I/O thread.
+constexpr int CONTEXT_THREADS = 2;
+
+// libzmq ends the process when a context's threads cannot start (a thread limit the system, a container or a game's
+// launcher sets). So they are tried first: as many threads as it starts, alive at once, then ended and joined.
+// Answers 0, or the refusal's errno.
+int _context_threads_can_start() noexcept
+{
+    struct Gate {
+        std::mutex lock;
+        std::condition_variable opened;
+        bool open = false;
+    } gate;
+    const auto wait = [](void* argument) -> void* {
+        auto* held = static_cast<Gate*>(argument);
+        std::unique_lock lock(held->lock);
+        held->opened.wait(lock, [held] { return held->open; });
+        return nullptr;
+    };
+    pthread_t started[CONTEXT_THREADS];
+    int count = 0;
+    int refused = 0;
+    while (count < CONTEXT_THREADS && refused == 0) {
+        refused = ::pthread_create(&started[count], nullptr, wait, &gate);
+        if (refused == 0)
+            ++count;
+    }
+    {
+        std::lock_guard held(gate.lock);
+        gate.open = true;
+    }
+    gate.opened.notify_all();
+    for (int i = 0; i < count; ++i)
+        ::pthread_join(started[i], nullptr);
+    return refused;
+}
+
+// The contexts whose threads run, so that only a context's first socket pays for the trial.
+struct StartedContexts {
+    std::mutex lock;
+    std::unordered_set<void*> contexts;
+};
+
+StartedContexts& _started_contexts()
+{
+    static StartedContexts* const started = new StartedContexts;   // sockets may be made from static destructors
+    return *started;
+}
+
 }   // namespace
 
 namespace zmq_lazy::testing {
@@ -136,7 +190,14 @@ void* zmq_ctx_new(void)
 int zmq_ctx_term(void* context_)
 {
     const Functions* f = _functions();
-    return f != nullptr ? f->ctx_term(context_) : _unavailable(-1);
+    if (f == nullptr)
+        return _unavailable(-1);
+    {
+        StartedContexts& started = _started_contexts();
+        std::lock_guard held(started.lock);
+        started.contexts.erase(context_);
+    }
+    return f->ctx_term(context_);
 }
 
 int zmq_msg_init(zmq_msg_t* msg_)
@@ -173,7 +234,30 @@ size_t zmq_msg_size(const zmq_msg_t* msg_)
 void* zmq_socket(void* context_, int type_)
 {
     const Functions* f = _functions();
-    return f != nullptr ? f->socket(context_, type_) : _unavailable<void*>(nullptr);
+    if (f == nullptr)
+        return _unavailable<void*>(nullptr);
+    StartedContexts& started = _started_contexts();
+    bool running = false;
+    {
+        std::lock_guard held(started.lock);
+        running = started.contexts.count(context_) != 0;
+    }
+    if (!running && context_ != nullptr) {
+        if (const int refused = _context_threads_can_start(); refused != 0) {
+            errno = refused;
+            return nullptr;
+        }
+    }
+    void* socket = f->socket(context_, type_);
+    if (socket != nullptr && !running) {
+        try {
+            std::lock_guard held(started.lock);
+            started.contexts.insert(context_);
+        } catch (...) {
+            // Not remembered: the next socket of this context tries the threads again.
+        }
+    }
+    return socket;
 }
 
 int zmq_close(void* s_)

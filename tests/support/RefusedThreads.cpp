@@ -7,6 +7,7 @@
 
 namespace {
 
+thread_local int t_to_let_through = 0;
 thread_local int t_to_refuse = 0;
 thread_local int t_refused = 0;
 
@@ -20,7 +21,9 @@ extern "C" __attribute__((visibility("default"))) int pthread_create(pthread_t* 
                                                                      const pthread_attr_t* attributes,
                                                                      void* (*body)(void*), void* argument)
 {
-    if (t_to_refuse > 0) {
+    if (t_to_let_through > 0) {
+        --t_to_let_through;
+    } else if (t_to_refuse > 0) {
         --t_to_refuse;
         ++t_refused;
         return EAGAIN;
@@ -31,14 +34,16 @@ extern "C" __attribute__((visibility("default"))) int pthread_create(pthread_t* 
 
 namespace orvel_test {
 
-RefusedThreads::RefusedThreads(int count)
+RefusedThreads::RefusedThreads(int count, int after)
 {
+    t_to_let_through = after;
     t_to_refuse = count;
     t_refused = 0;
 }
 
 RefusedThreads::~RefusedThreads()
 {
+    t_to_let_through = 0;
     t_to_refuse = 0;
 }
 

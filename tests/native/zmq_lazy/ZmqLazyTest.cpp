@@ -1,11 +1,15 @@
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <ostream>
 #include <string>
 #include <zmq.h>
 
 #include <gtest/gtest.h>
 #include <zmq_lazy/zmq_lazy.h>
+
+#include "tests/support/RefusedThreads.h"
 
 namespace {
 
@@ -83,3 +87,46 @@ TEST(ZmqLazyTest, LibraryErrorsComeThroughUnchanged)
     EXPECT_EQ(zmq_socket(context.handle, 12345), nullptr);
     EXPECT_EQ(zmq_errno(), EINVAL);
 }
+
+struct RefusedStartCase {
+    const char* name;
+    int let_through;   // thread starts that succeed before the refused one
+};
+
+void PrintTo(const RefusedStartCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class ZmqLazyRefusedThreadTest : public ::testing::TestWithParam<RefusedStartCase>
+{
+protected:
+    // libzmq ends the process when it cannot start a thread: a child of its own for the first socket.
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// A context starts its reaper and I/O thread with its first socket. Where the system refuses either (a game or the
+// program at its thread limit), that socket fails with EAGAIN; the next one, once threads can start, serves.
+TEST_P(ZmqLazyRefusedThreadTest, TheFirstSocketFailsAndTheNextServes)
+{
+    EXPECT_EXIT(
+        {
+            Context context;
+            {
+                orvel_test::RefusedThreads refused(1, GetParam().let_through);
+                void* first = zmq_socket(context.handle, ZMQ_PAIR);
+                if (first != nullptr || zmq_errno() != EAGAIN)
+                    std::_Exit(3);
+            }
+            Socket next{zmq_socket(context.handle, ZMQ_PAIR)};
+            if (next.handle == nullptr)
+                std::_Exit(4);
+            std::_Exit(zmq_bind(next.handle, "inproc://zmq-lazy-after-refusal") == 0 ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZmqLazyRefusedThreadTest, ::testing::Values(
+    RefusedStartCase{"TheReaper", 0},
+    RefusedStartCase{"TheIoThread", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
