@@ -51,6 +51,7 @@
 
 #include "Common/GUI/LayerShellQtOverlayBackend.h"
 #include "Common/GUI/Utils/ApplicationFont.h"
+#include "Common/GUI/Utils/DrawingThreads.h"
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/X11WindowState.h"
 #include "Common/Updater/windows_update_notification_activation.h"
@@ -802,6 +803,14 @@ std::optional<int> App::run(int argc, char** argv, const ConfigIni& config_ini,
     qt_arguments.push_back(nullptr);
     QApplication app(qt_argument_count, qt_arguments.data());
     _never_restarted_by_a_session_manager(app);
+    // First, while the thread limit still has room: the program's own threads that it refuses later are said.
+    if (!drawing_threads::keep_started()) {
+        const std::string line = Info::app_product_name().toStdString() + ": Qt's drawing threads did not all start "
+            "(the process or thread limit, ulimit -u); windows may stop drawing";
+        logger_console::print_error(line);
+        if (logger_console::log_is_redirected())
+            Logger::logw(line);
+    }
     if (!platform.empty())
         _log_xwayland_outcome();
     // Qt draws nothing on a display of fewer than 15 bits per pixel, and a shadowed widget ends the process there.
