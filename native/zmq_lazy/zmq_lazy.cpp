@@ -4,12 +4,14 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <mutex>
+#include <optional>
 #include <pthread.h>
 #include <unordered_set>
 #include <vector>
 #include <zmq.h>
 
 #include "client_runtime/framework/logger.h"
+#include "descriptor_reserve/descriptor_reserve.h"
 #include "zmq_lazy/accept_guard.h"
 
 namespace {
@@ -105,14 +107,18 @@ Result _unavailable(Result failure)
     return failure;
 }
 
-// A context starts these with its first socket: its reaper and its one I/O thread.
+// A context starts these with its first socket: its reaper and its one I/O thread, each with a mailbox and a poller,
+// and the socket's own mailbox.
 constexpr int CONTEXT_THREADS = 2;
+constexpr long CONTEXT_DESCRIPTORS = 2 * CONTEXT_THREADS + 1;
 
 // libzmq ends the process when a context's threads cannot start (a thread limit the system, a container or a game's
-// launcher sets). So they are tried first: as many threads as it starts, alive at once, then ended and joined.
-// Answers 0, or the refusal's errno.
+// launcher sets) or their pollers find no descriptor. So they are tried first: the descriptors counted, and as many
+// threads as it starts, alive at once, then ended and joined. Answers 0, or the refusal's errno.
 int _context_threads_can_start() noexcept
 {
+    if (const std::optional<long> free = descriptor_reserve::free_descriptors(); free && *free < CONTEXT_DESCRIPTORS)
+        return EMFILE;
     struct Gate {
         std::mutex lock;
         std::condition_variable opened;
@@ -281,7 +287,16 @@ int zmq_getsockopt(void* s_, int option_, void* optval_, size_t* optvallen_)
 int zmq_bind(void* s_, const char* addr_)
 {
     const Functions* f = _functions();
-    return f != nullptr ? f->bind(s_, addr_) : _unavailable(-1);
+    if (f == nullptr)
+        return _unavailable(-1);
+    // libzmq resolves a TCP address with a descriptor of its own and ends the process when it gets none.
+    if (addr_ != nullptr && std::strncmp(addr_, "tcp://", 6) == 0) {
+        if (const std::optional<long> free = descriptor_reserve::free_descriptors(); free && *free < 1) {
+            errno = EMFILE;
+            return -1;
+        }
+    }
+    return f->bind(s_, addr_);
 }
 
 int zmq_connect(void* s_, const char* addr_)

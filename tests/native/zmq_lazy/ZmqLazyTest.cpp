@@ -2,6 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <ostream>
 #include <string>
 #include <zmq.h>
@@ -130,3 +133,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, ZmqLazyRefusedThreadTest, ::testing::Values(
     RefusedStartCase{"TheReaper", 0},
     RefusedStartCase{"TheIoThread", 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same when the context's threads would find no descriptor for their pollers: at a small open file limit.
+TEST(ZmqLazyNoDescriptorTest, TheFirstSocketFailsAndTheNextServes)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Context context;
+            rlimit kept{};
+            if (context.handle == nullptr || ::getrlimit(RLIMIT_NOFILE, &kept) != 0)
+                std::_Exit(2);
+            const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);   // the lowest free number
+            if (probe < 0)
+                std::_Exit(2);
+            ::close(probe);
+            rlimit lowered = kept;
+            lowered.rlim_cur = static_cast<rlim_t>(probe) + 2;   // room for two more only
+            if (::setrlimit(RLIMIT_NOFILE, &lowered) != 0)
+                std::_Exit(2);
+            void* first = zmq_socket(context.handle, ZMQ_PAIR);
+            if (first != nullptr || zmq_errno() != EMFILE)
+                std::_Exit(3);
+            if (::setrlimit(RLIMIT_NOFILE, &kept) != 0)
+                std::_Exit(2);
+            Socket next{zmq_socket(context.handle, ZMQ_PAIR)};
+            if (next.handle == nullptr)
+                std::_Exit(4);
+            std::_Exit(zmq_bind(next.handle, "inproc://zmq-lazy-after-no-descriptor") == 0 ? 0 : 5);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+// A TCP endpoint's address is resolved with a descriptor of its own: with none left the bind fails with EMFILE, and
+// succeeds once there is one.
+TEST(ZmqLazyNoDescriptorTest, ATcpBindFailsWithNoDescriptorLeftAndServesAfter)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Context context;
+            Socket socket{zmq_socket(context.handle, ZMQ_PULL)};
+            rlimit kept{};
+            const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);   // the lowest free number
+            if (socket.handle == nullptr || ::getrlimit(RLIMIT_NOFILE, &kept) != 0 || probe < 0)
+                std::_Exit(2);
+            ::close(probe);
+            rlimit lowered = kept;
+            lowered.rlim_cur = static_cast<rlim_t>(probe);   // none left
+            if (::setrlimit(RLIMIT_NOFILE, &lowered) != 0)
+                std::_Exit(2);
+            if (zmq_bind(socket.handle, "tcp://127.0.0.1:*") != -1 || zmq_errno() != EMFILE)
+                std::_Exit(3);
+            if (::setrlimit(RLIMIT_NOFILE, &kept) != 0)
+                std::_Exit(2);
+            std::_Exit(zmq_bind(socket.handle, "tcp://127.0.0.1:*") == 0 ? 0 : 4);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
