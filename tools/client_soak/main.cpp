@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "client_runtime/api/orvel_eye_tracker_client_runtime.h"
+#include "tools/tool_args/EndOnSignal.h"
 #include "tools/tool_args/ToolArgs.h"
 
 namespace {
@@ -160,7 +161,7 @@ Process _spawn(const std::vector<std::string>& arguments, const std::vector<std:
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
-    const pid_t pid = ::fork();
+    const pid_t pid = end_on_signal::Cleanup::instance().fork_child();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -210,8 +211,7 @@ std::string _read_line(int fd, std::string& buffer, int timeout_ms)
 
 int _wait(pid_t pid, int& signal_number)
 {
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+    const int status = end_on_signal::Cleanup::instance().wait_child(pid);
     signal_number = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -326,6 +326,7 @@ int run_soak(const Options& options)
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a scratch folder");
     const fs::path folder = pattern;
+    end_on_signal::Cleanup::instance().add_folder(folder);
     fs::create_directories(folder / "home");
 
     Server server(options, folder);
@@ -410,6 +411,7 @@ int run_soak(const Options& options)
     std::printf("%s\n", _wait_histogram(all_waits).c_str());
     std::printf("longest wait for data after a restart: %.2f s\n", worst_wait);
     fs::remove_all(folder);
+    end_on_signal::Cleanup::instance().forget_folder(folder);
     for (const auto& failure : failures)
         std::printf("FAILED: %s\n", failure.c_str());
     if (failures.empty())
@@ -478,6 +480,7 @@ int main(int argc, char** argv)
         if (options.library.empty() || options.server.empty())
             return _usage();
         ::signal(SIGPIPE, SIG_IGN);
+        end_on_signal::Cleanup::instance().install("client_soak");
         return run_soak(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "client_soak: %s\n", error.what());

@@ -19,6 +19,7 @@
 #include <corvane/streaming/camera.h>
 
 #include "Common/Backend/tracking_manager.h"
+#include "tools/tool_args/EndOnSignal.h"
 #include "tools/tool_args/ToolArgs.h"
 
 namespace {
@@ -49,11 +50,13 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a scratch folder for the calibration");
         _folder = pattern;
+        end_on_signal::Cleanup::instance().add_folder(_folder);
     }
     ~ScratchCalibrationFile()
     {
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
+        end_on_signal::Cleanup::instance().forget_folder(_folder);
     }
     ScratchCalibrationFile(const ScratchCalibrationFile&) = delete;
     ScratchCalibrationFile& operator=(const ScratchCalibrationFile&) = delete;
@@ -183,6 +186,7 @@ int main(int argc, char** argv)
     const auto options = parse(argc, argv);
     if (!options)
         return usage();
+    end_on_signal::Cleanup::instance().install("tracking_probe");
 
     Printer printer;
     std::atomic<bool> confirm_wanted{false};
