@@ -326,7 +326,7 @@ int run_soak(const Options& options)
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a scratch folder");
     const fs::path folder = pattern;
-    end_on_signal::Cleanup::instance().add_folder(folder);
+    end_on_signal::Cleanup::instance().add_scratch(folder);
     fs::create_directories(folder / "home");
 
     Server server(options, folder);
@@ -411,7 +411,7 @@ int run_soak(const Options& options)
     std::printf("%s\n", _wait_histogram(all_waits).c_str());
     std::printf("longest wait for data after a restart: %.2f s\n", worst_wait);
     fs::remove_all(folder);
-    end_on_signal::Cleanup::instance().forget_folder(folder);
+    end_on_signal::Cleanup::instance().forget_scratch(folder);
     for (const auto& failure : failures)
         std::printf("FAILED: %s\n", failure.c_str());
     if (failures.empty())

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/tool_args/EndOnSignal.h"
+
 namespace kill_rounds {
 
 // The child's reports go to their own descriptor, so log lines of the code under test stay apart.
@@ -38,7 +40,7 @@ inline Child start_child(const std::vector<std::string>& arguments, const std::s
     int pipe_fds[2];
     if (::pipe2(pipe_fds, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
-    const pid_t pid = ::fork();
+    const pid_t pid = end_on_signal::Cleanup::instance().fork_child();
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
@@ -94,6 +96,7 @@ inline std::filesystem::path fresh_folder(const std::optional<std::filesystem::p
     std::string pattern = (std::filesystem::temp_directory_path() / ("orvel-" + tool + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a scratch folder");
+    end_on_signal::Cleanup::instance().add_scratch(pattern);
     return pattern;
 }
 

@@ -187,8 +187,7 @@ int run_torture(const Options& options)
         if (ready)
             std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child.pid, SIGKILL);
-        int status = 0;
-        ::waitpid(child.pid, &status, 0);
+        end_on_signal::Cleanup::instance().wait_child(child.pid);
         kill_rounds::read_child(child.out, text, false);
         ::close(child.out);
         const std::optional<kill_rounds::Reports> reports = kill_rounds::parse_reports(text);
@@ -222,6 +221,7 @@ int run_torture(const Options& options)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (!options.folder)
         fs::remove_all(folder);
+    end_on_signal::Cleanup::instance().forget_scratch(folder);
 
     std::printf("settings torture: %d rounds in %.1f s, %lld finished saves, %d kills before the first save, "
                 "%d stale temporary files met\n",
@@ -257,6 +257,7 @@ int main(int argc, char** argv)
         if (argc == 3 && (std::strcmp(argv[1], "--child") == 0 || std::strcmp(argv[1], "--child-in-place") == 0)) {
             return run_child(argv[2], std::strcmp(argv[1], "--child-in-place") == 0);
         }
+        end_on_signal::Cleanup::instance().install("settings_torture");
         Options options;
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];

@@ -45,12 +45,13 @@ public:
         std::thread([this] { _take_signals(); }).detach();
     }
 
-    void add_folder(const std::filesystem::path& folder)
+    // A scratch folder or file of the tool's own, removed with all it holds.
+    void add_scratch(const std::filesystem::path& folder)
     {
         const std::lock_guard held(_lock);
         _folders.insert(folder);
     }
-    void forget_folder(const std::filesystem::path& folder)
+    void forget_scratch(const std::filesystem::path& folder)
     {
         const std::lock_guard held(_lock);
         _folders.erase(folder);

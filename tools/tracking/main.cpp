@@ -50,13 +50,13 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr)
             throw std::runtime_error("cannot create a scratch folder for the calibration");
         _folder = pattern;
-        end_on_signal::Cleanup::instance().add_folder(_folder);
+        end_on_signal::Cleanup::instance().add_scratch(_folder);
     }
     ~ScratchCalibrationFile()
     {
         std::error_code ignored;
         std::filesystem::remove_all(_folder, ignored);
-        end_on_signal::Cleanup::instance().forget_folder(_folder);
+        end_on_signal::Cleanup::instance().forget_scratch(_folder);
     }
     ScratchCalibrationFile(const ScratchCalibrationFile&) = delete;
     ScratchCalibrationFile& operator=(const ScratchCalibrationFile&) = delete;

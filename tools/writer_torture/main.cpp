@@ -694,6 +694,7 @@ int run_torture(const Options& options)
     const Writer writer = *_writer_named(options.mode);
     // The children's own output, outside the folder the readers look at.
     const fs::path output = home.parent_path() / (home.filename().string() + ".child-output.txt");
+    end_on_signal::Cleanup::instance().add_scratch(output);
     std::mt19937_64 random(options.seed);
     std::uniform_int_distribution<int> delay(0, options.max_delay_us.value_or(writer.max_delay_us));
     // Generations compared as far as a reading can tell them apart.
@@ -721,7 +722,7 @@ int run_torture(const Options& options)
         if (ready)
             std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         ::kill(child.pid, SIGKILL);
-        ::waitpid(child.pid, nullptr, 0);
+        end_on_signal::Cleanup::instance().wait_child(child.pid);
         kill_rounds::read_child(child.out, text, false, 60000);
         ::close(child.out);
         const std::optional<kill_rounds::Reports> reports = kill_rounds::parse_reports(text);
@@ -761,6 +762,8 @@ int run_torture(const Options& options)
         fs::remove_all(home);
     if (!failure)
         fs::remove(output);
+    end_on_signal::Cleanup::instance().forget_scratch(home);
+    end_on_signal::Cleanup::instance().forget_scratch(output);
 
     std::printf("%s torture: %d rounds in %.1f s, %lld finished writes, %d kills before the first write\n",
                 options.mode.c_str(), round_number, seconds, static_cast<long long>(writes), before_first_write);
@@ -785,9 +788,13 @@ int _usage()
 int main(int argc, char** argv)
 {
     try {
+        const bool child = argc == 4 && std::strcmp(argv[1], "--child") == 0;
+        // Before Qt, which may start threads of its own.
+        if (!child)
+            end_on_signal::Cleanup::instance().install("writer_torture");
         // The profile manager and the update controller are Qt objects.
         QCoreApplication application(argc, argv);
-        if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        if (child)
             return run_child(argv[2], argv[3]);
         Options options;
         for (int i = 1; i < argc; ++i) {

@@ -120,6 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolSignalledMidWorkTest,
         SignalledToolCase { "SoakInterrupt", CLIENT_SOAK, _soak(2), 3, SIGINT },
         SignalledToolCase { "SoakHangUp", CLIENT_SOAK, _soak(1), 2, SIGHUP },
         SignalledToolCase { "SoakServerOnly", CLIENT_SOAK, _soak(1), 1, SIGTERM },
+        SignalledToolCase { "SettingsTortureTerm", SETTINGS_TORTURE, { "--rounds", "1000000" }, 1, SIGTERM },
+        SignalledToolCase {
+            "WriterTortureHangUp", WRITER_TORTURE, { "--mode", "profile", "--rounds", "1000000" }, 1, SIGHUP },
         SignalledToolCase { "TrackingTerm", TRACKING_PROBE, { "--frames", "1000000" }, 0, SIGTERM },
         SignalledToolCase { "TrackingInterrupt", TRACKING_PROBE, { "--frames", "1000000" }, 0, SIGINT }),
     [](const ::testing::TestParamInfo<SignalledToolCase>& info) { return info.param.name; });
