@@ -575,6 +575,9 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
     bool decode_failure_logged = false;
     auto last_buffer = started;   // a first frame that never comes is a silence too
     bool silence_reported = false;
+    // Buffers that keep coming without a picture in them hide the camera's failure from the silence above.
+    auto last_picture = started;
+    bool no_picture_reported = false;
     const std::string camera = _node.path + " (" + shown_text(_node.descriptor.friendly_name) + ")";
     Image2d image;   // every frame is decoded into this one buffer
     while (!failure && !capture->stopping) {
@@ -594,7 +597,8 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         }
         // No error comes from a node that stays open while its driver or producer stopped: only the silence shows.
         // A buffer waiting now is no silence, however long ago the last one came (a process held, then let go).
-        if (!silence_reported && (fds[0].revents & POLLIN) == 0 && _system->now() - last_buffer >= SILENCE_LIMIT) {
+        if (!silence_reported && !no_picture_reported && (fds[0].revents & POLLIN) == 0
+            && _system->now() - last_buffer >= SILENCE_LIMIT) {
             silence_reported = true;
             _set_silent(true, capture);
             log_line(LogSeverity::WARN, "V4l2Camera: " + camera + " has sent no frame for "
@@ -627,8 +631,8 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
                 continue;
             }
             // A stream started afresh gets its own time for a first frame, and its own report.
-            last_buffer = _system->now();
-            if (std::exchange(silence_reported, false)) {
+            last_buffer = last_picture = _system->now();
+            if (std::exchange(silence_reported, false) | std::exchange(no_picture_reported, false)) {
                 _set_silent(false, capture);
                 log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " streams afresh after its silence");
             }
@@ -651,6 +655,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         }
         last_buffer = _system->now();
         if (std::exchange(silence_reported, false)) {
+            last_picture = last_buffer;   // one report for the silence and whatever comes first after it
             _set_silent(false, capture);
             log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " sends frames again");
         }
@@ -672,7 +677,19 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         if (!decoded) {
             if (!std::exchange(decode_failure_logged, true))
                 log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": a frame did not decode; such frames are dropped");
+            if (!no_picture_reported && last_buffer - last_picture >= SILENCE_LIMIT) {
+                no_picture_reported = true;
+                _set_silent(true, capture);
+                log_line(LogSeverity::WARN, "V4l2Camera: " + camera + " has sent no frame that decodes for "
+                                                + std::to_string(SILENCE_LIMIT.count()) + " seconds; a stream error");
+                _deliver_failure(owner, DeviceFailureType::STREAM_ERROR, capture);
+            }
             continue;
+        }
+        last_picture = last_buffer;
+        if (std::exchange(no_picture_reported, false)) {
+            _set_silent(false, capture);
+            log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " sends frames that decode again");
         }
         KzCamera camera = make_synthetic_kz_camera(image.width, image.height);
         camera.extrinsics = transform;

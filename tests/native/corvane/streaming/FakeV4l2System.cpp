@@ -283,6 +283,7 @@ int FakeV4l2System::_ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsign
         if (buffer->index >= open.buffers.size())
             return fail(EINVAL);
         open.queued.push_back(buffer->index);
+        _queued.notify_all();
         return 0;
     }
     case VIDIOC_DQBUF: {
@@ -440,6 +441,18 @@ void FakeV4l2System::pass_time(std::chrono::milliseconds time)
     _passed += time;
     const std::uint64_t jump = ++_jumps;
     (void)_jump_seen.wait_for(held, std::chrono::seconds(10), [&] { return _jumps_seen >= jump; });
+}
+
+bool FakeV4l2System::wait_buffers_back(const std::string& path)
+{
+    std::unique_lock held(_lock);
+    return _queued.wait_for(held, std::chrono::seconds(10), [&] {
+        return std::all_of(_open.begin(), _open.end(), [&](const auto& entry) {
+            const Open& open = entry.second;
+            return open.path != path || !open.streaming || open.vanished
+                   || (open.filled.empty() && open.queued.size() == open.buffers.size());
+        });
+    });
 }
 
 void FakeV4l2System::refuse_wake_descriptors(int error)

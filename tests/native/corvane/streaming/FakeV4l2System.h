@@ -55,6 +55,9 @@ public:
     void unplug(const std::string& path);
     // Fills one queued buffer of the node's streaming descriptor; false when none is queued.
     bool deliver(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp);
+    // Waits until the node's stream has taken every filled buffer and queued it again, so that what the camera made
+    // of them is done (bounded); false when it has not.
+    bool wait_buffers_back(const std::string& path);
     std::vector<std::string> calls(const std::string& path) const;   // "S_FMT 640x480 YUYV", "STREAMON", ...
     int open_descriptors() const;
     // errno of every wake descriptor asked for from now on; 0: they are given.
@@ -107,6 +110,7 @@ private:
     std::uint64_t _jumps = 0;        // times pass_time moved the clock
     std::uint64_t _jumps_seen = 0;   // of them, those a poll has timed out after
     std::condition_variable _jump_seen;   // how far the clock is ahead of real time
+    std::condition_variable _queued;      // a buffer was queued
 };
 
 }   // namespace orvel_test

@@ -491,6 +491,92 @@ TEST_F(V4l2WebcamsTest, NodeThatGoesSilentWhileStreamingIsReportedAsAStreamError
     }
 }
 
+
+// Buffers that keep coming but never hold a picture (a virtual camera whose producer writes another format than it
+// set, a USB camera that cuts every transfer short) show no picture and raise no silence: five seconds of them are
+// a stream error too, reported once until a picture comes again.
+TEST_F(V4l2WebcamsTest, NodeWhoseBuffersNeverHoldAPictureIsReportedAsAStreamError)
+{
+    std::vector<std::uint8_t> jpeg;
+    ASSERT_TRUE(cv::imencode(".jpg", cv::Mat(720, 1280, CV_8UC3, cv::Scalar(0, 0, 255)), jpeg));
+    const std::vector<std::uint8_t> cut_jpeg(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
+    const std::vector<std::uint8_t> yuyv = yuyv_halves(64, 48, 128, 128);
+    const std::vector<std::uint8_t> short_yuyv(yuyv.begin(), yuyv.begin() + static_cast<std::ptrdiff_t>(yuyv.size() / 2));
+    struct Case
+    {
+        const char* name;
+        const char* format;
+        std::vector<std::uint8_t> good;
+        std::vector<std::uint8_t> bad;
+        // "good", "bad": a buffer; "<step> late": it comes after the clock moved on 6 s, "<step> 3s": after 3 s
+        std::vector<std::string> steps;
+        std::size_t reports;
+    };
+    const Case cases[] = {
+        {"garbage instead of MJPEG", "1280x720@30", jpeg, std::vector<std::uint8_t>(500, 0xAB),
+         {"bad", "bad late", "bad late"}, 1},
+        {"MJPEG cut short", "1280x720@30", jpeg, cut_jpeg, {"good", "bad late", "bad late"}, 1},
+        {"YUYV shorter than its picture", "64x48@30", yuyv, short_yuyv, {"bad late", "bad late"}, 1},
+        {"empty buffers", "64x48@30", yuyv, {}, {"bad", "bad late"}, 1},
+        {"pictures again, then garbage again", "64x48@30", yuyv, short_yuyv,
+         {"bad late", "good", "bad late"}, 2},
+        {"garbage, then silence", "64x48@30", yuyv, short_yuyv, {"bad late", "6s", "bad"}, 1},
+        {"silence, then garbage", "64x48@30", yuyv, short_yuyv, {"6s", "bad", "bad 3s"}, 1},
+        {"some pictures among the garbage", "64x48@30", yuyv, short_yuyv,
+         {"bad 3s", "good 3s", "bad 3s", "good 3s", "bad 3s"}, 0},
+        {"one broken picture after a pause", "64x48@30", yuyv, short_yuyv, {"good", "bad 3s", "good"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system = std::make_shared<FakeV4l2System>();
+        system->plug(webcam());
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        Recorder events;
+        DeviceSettings settings;
+        settings.format = c.format;
+        device->apply_settings(settings);
+        device->register_listener(&events);
+        log_line(corvane::logging::LogSeverity::INFO, std::string("case: ") + c.name);
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        std::size_t pictures = 0;
+        for (const std::string& step : c.steps) {
+            if (step == "6s") {
+                system->pass_time(6s);
+                continue;
+            }
+            const bool good = step.rfind("good", 0) == 0;
+            const auto late = step.ends_with(" late") ? 6000ms : step.ends_with(" 3s") ? 3000ms : 0ms;
+            ASSERT_TRUE(system->deliver_after("/dev/video0", good ? c.good : c.bad, 1.0, late));
+            if (good) {
+                ++pictures;
+                ASSERT_TRUE(events.wait_for([&] { return events.images.size() == pictures; }));
+            }
+            ASSERT_TRUE(system->wait_buffers_back("/dev/video0"));   // seen at the time it came
+        }
+        ASSERT_TRUE(system->deliver("/dev/video0", c.good, 2.0));   // every buffer before it has been looked at
+        ++pictures;
+        ASSERT_TRUE(events.wait_for([&] { return events.images.size() == pictures; }));
+        EXPECT_TRUE(device->is_streaming());
+        device->disconnect();
+        device->unregister_listener(&events);
+        std::lock_guard held(events.lock);
+        EXPECT_EQ(events.failures, std::vector<DeviceFailureType>(c.reports, DeviceFailureType::STREAM_ERROR));
+        const auto lines = corvane::streaming::testing::logged_lines();
+        const auto since = std::find_if(lines.rbegin(), lines.rend(), [&](const std::string& line) {
+                               return line.find(std::string("case: ") + c.name) != std::string::npos;
+                           }).base();
+        const auto count = [&](const char* text) {
+            return std::count_if(since, lines.end(),
+                                 [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(count("/dev/video0 (HD Webcam) has sent no frame"), static_cast<std::ptrdiff_t>(c.reports));
+        EXPECT_EQ(count("a frame did not decode"), 1);
+    }
+}
 // Stopping a camera reported silent leaves it open, so starting it again is what can bring a stuck driver back.
 TEST_F(V4l2WebcamsTest, StartOfASilentCameraStartsItsStreamAfresh)
 {
