@@ -83,6 +83,9 @@ bool _read_jpeg_header(_JpegReader& reader, const std::uint8_t* data, std::size_
     jpeg_mem_src(&reader.info, data, static_cast<unsigned long>(size));
     if (jpeg_read_header(&reader.info, TRUE) != JPEG_HEADER_OK)
         return false;
+    // Refused on the header: the start sets aside a progressive picture's whole coefficients.
+    if (static_cast<std::size_t>(reader.info.image_width) * reader.info.image_height > MAX_MJPEG_PIXELS)
+        return false;
     reader.info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&reader.info);
     return reader.info.output_components == 3;

@@ -2,6 +2,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -131,6 +135,57 @@ TEST(FrameDecodingTest, MjpegThatDoesNotDecodeGivesNothing)
     padded.insert(padded.end(), {0x00, 0x00, 0x00});
     padded.insert(padded.end(), jpeg.begin() + 2, jpeg.end());
     EXPECT_TRUE(decode_mjpeg(padded.data(), padded.size(), false));
+}
+
+// A damaged or hostile frame's header may claim a picture of billions of pixels in a few hundred bytes; libjpeg
+// would set aside the whole of a progressive one before the first row (10 GB for 60000 by 60000). It is refused on
+// its header alone, in a child process so that the memory it takes shows on its own.
+TEST(FrameDecodingTest, MjpegClaimingAHugePictureIsRefusedBeforeItTakesMemory)
+{
+    struct Case {
+        const char* name;
+        bool progressive;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"baseline", false, 16000, 16000},
+        {"progressive", true, 16000, 16000},
+        {"progressive, one long row", true, 65000, 1100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cv::Mat picture(64, 64, CV_8UC3);
+        cv::randu(picture, cv::Scalar::all(0), cv::Scalar::all(255));
+        std::vector<std::uint8_t> jpeg;
+        ASSERT_TRUE(cv::imencode(".jpg", picture, jpeg, {cv::IMWRITE_JPEG_PROGRESSIVE, c.progressive ? 1 : 0}));
+        ASSERT_TRUE(decode_mjpeg(jpeg.data(), jpeg.size(), false));
+        bool patched = false;
+        for (std::size_t at = 2; at + 9 < jpeg.size() && !patched; ++at) {
+            if (jpeg[at] == 0xFF && (jpeg[at + 1] == 0xC0 || jpeg[at + 1] == 0xC2)) {
+                jpeg[at + 5] = static_cast<std::uint8_t>(c.height >> 8);
+                jpeg[at + 6] = static_cast<std::uint8_t>(c.height & 0xFF);
+                jpeg[at + 7] = static_cast<std::uint8_t>(c.width >> 8);
+                jpeg[at + 8] = static_cast<std::uint8_t>(c.width & 0xFF);
+                patched = true;
+            }
+        }
+        ASSERT_TRUE(patched);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rusage before{};
+            ::getrusage(RUSAGE_SELF, &before);
+            const bool decoded = decode_mjpeg(jpeg.data(), jpeg.size(), false).has_value();
+            rusage after{};
+            ::getrusage(RUSAGE_SELF, &after);
+            const long grown_mb = (after.ru_maxrss - before.ru_maxrss) / 1024;
+            ::_exit(decoded ? 1 : grown_mb > 200 ? 2 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: it decoded; 2: it took more than 200 MB";
+    }
 }
 
 // A camera's thread decodes into one kept buffer: a picture of the same size or smaller lands in it, a larger one
