@@ -577,32 +577,52 @@ TEST_F(V4l2WebcamsTest, NodeWhoseBuffersNeverHoldAPictureIsReportedAsAStreamErro
         EXPECT_EQ(count("a frame did not decode"), 1);
     }
 }
-// Stopping a camera reported silent leaves it open, so starting it again is what can bring a stuck driver back.
+// Stopping a camera reported silent, or reported for buffers without a picture, leaves it open, so starting it again
+// is what can bring a stuck driver back.
 TEST_F(V4l2WebcamsTest, StartOfASilentCameraStartsItsStreamAfresh)
 {
-    system->plug(webcam());
-    auto device = started_camera("64x48@30");
-    ASSERT_NE(device, nullptr);
-    const auto stream_starts = [&] {
-        const auto calls = system->calls("/dev/video0");
-        return std::count(calls.begin(), calls.end(), "STREAMON");
-    };
-    EXPECT_TRUE(device->start());   // streaming and not silent: nothing to do
-    EXPECT_EQ(stream_starts(), 1);
-    system->pass_time(6s);
-    ASSERT_TRUE(recorder.wait_for([&] { return recorder.failures.size() == 1; }));
+    const std::vector<std::uint8_t> yuyv = yuyv_halves(64, 48, 128, 128);
+    const std::vector<std::uint8_t> cut(yuyv.begin(), yuyv.begin() + static_cast<std::ptrdiff_t>(yuyv.size() / 2));
+    for (const bool silent : {true, false}) {
+        SCOPED_TRACE(silent ? "silent" : "buffers without a picture");
+        system = std::make_shared<FakeV4l2System>();
+        system->plug(webcam());
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        Recorder events;
+        DeviceSettings settings;
+        settings.format = "64x48@30";
+        device->apply_settings(settings);
+        device->register_listener(&events);
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        const auto stream_starts = [&] {
+            const auto calls = system->calls("/dev/video0");
+            return std::count(calls.begin(), calls.end(), "STREAMON");
+        };
+        EXPECT_TRUE(device->start());   // streaming and not silent: nothing to do
+        EXPECT_EQ(stream_starts(), 1);
+        if (silent)
+            system->pass_time(6s);
+        else
+            ASSERT_TRUE(system->deliver_after("/dev/video0", cut, 1.0, 6s));
+        ASSERT_TRUE(events.wait_for([&] { return events.failures.size() == 1; }));
 
-    EXPECT_TRUE(device->start());
-    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
-    while (stream_starts() < 2 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(5ms);
-    ASSERT_EQ(stream_starts(), 2);
-    ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 128, 128), 1.0));
-    EXPECT_TRUE(recorder.wait_for([&] { return recorder.images.size() == 1; }));
-    EXPECT_TRUE(device->is_streaming());
-    device->disconnect();
-    std::lock_guard held(recorder.lock);
-    EXPECT_EQ(recorder.failures, (std::vector<DeviceFailureType>{DeviceFailureType::STREAM_ERROR}));
+        EXPECT_TRUE(device->start());
+        const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
+        while (stream_starts() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(5ms);
+        ASSERT_EQ(stream_starts(), 2);
+        ASSERT_TRUE(system->deliver("/dev/video0", yuyv, 1.0));
+        EXPECT_TRUE(events.wait_for([&] { return events.images.size() == 1; }));
+        EXPECT_TRUE(device->is_streaming());
+        device->disconnect();
+        device->unregister_listener(&events);
+        std::lock_guard held(events.lock);
+        EXPECT_EQ(events.failures, (std::vector<DeviceFailureType>{DeviceFailureType::STREAM_ERROR}));
+    }
 }
 
 TEST_F(V4l2WebcamsTest, DisconnectReleasesTheNode)
