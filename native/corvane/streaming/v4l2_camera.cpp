@@ -575,8 +575,10 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
     bool decode_failure_logged = false;
     auto last_buffer = started;   // a first frame that never comes is a silence too
     bool silence_reported = false;
-    // Buffers that keep coming without a picture in them hide the camera's failure from the silence above.
-    auto last_picture = started;
+    // Buffers that keep coming without a picture in them hide the camera's failure from the silence above. Timed from
+    // the first such buffer, not from the last picture: after the program was held, a first buffer cut short is no
+    // failure.
+    std::optional<std::chrono::steady_clock::time_point> no_picture_since;
     bool no_picture_reported = false;
     const std::string camera = _node.path + " (" + shown_text(_node.descriptor.friendly_name) + ")";
     Image2d image;   // every frame is decoded into this one buffer
@@ -631,7 +633,8 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
                 continue;
             }
             // A stream started afresh gets its own time for a first frame, and its own report.
-            last_buffer = last_picture = _system->now();
+            last_buffer = _system->now();
+            no_picture_since.reset();
             if (std::exchange(silence_reported, false) | std::exchange(no_picture_reported, false)) {
                 _set_silent(false, capture);
                 log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " streams afresh after its silence");
@@ -655,7 +658,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         }
         last_buffer = _system->now();
         if (std::exchange(silence_reported, false)) {
-            last_picture = last_buffer;   // one report for the silence and whatever comes first after it
+            no_picture_since.reset();   // one report for the silence and whatever comes first after it
             _set_silent(false, capture);
             log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " sends frames again");
         }
@@ -677,7 +680,9 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         if (!decoded) {
             if (!std::exchange(decode_failure_logged, true))
                 log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": a frame did not decode; such frames are dropped");
-            if (!no_picture_reported && last_buffer - last_picture >= SILENCE_LIMIT) {
+            if (!no_picture_since)
+                no_picture_since = last_buffer;
+            if (!no_picture_reported && last_buffer - *no_picture_since >= SILENCE_LIMIT) {
                 no_picture_reported = true;
                 _set_silent(true, capture);
                 log_line(LogSeverity::WARN, "V4l2Camera: " + camera + " has sent no frame that decodes for "
@@ -686,7 +691,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
             }
             continue;
         }
-        last_picture = last_buffer;
+        no_picture_since.reset();
         if (std::exchange(no_picture_reported, false)) {
             _set_silent(false, capture);
             log_line(LogSeverity::INFO, "V4l2Camera: " + camera + " sends frames that decode again");

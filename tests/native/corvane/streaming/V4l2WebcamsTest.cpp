@@ -519,7 +519,9 @@ TEST_F(V4l2WebcamsTest, NodeWhoseBuffersNeverHoldAPictureIsReportedAsAStreamErro
         {"YUYV shorter than its picture", "64x48@30", yuyv, short_yuyv, {"bad late", "bad late"}, 1},
         {"empty buffers", "64x48@30", yuyv, {}, {"bad", "bad late"}, 1},
         {"pictures again, then garbage again", "64x48@30", yuyv, short_yuyv,
-         {"bad late", "good", "bad late"}, 2},
+         {"bad", "bad late", "good", "bad", "bad late"}, 2},
+        {"the program held, then garbage", "64x48@30", yuyv, short_yuyv, {"good", "bad late", "bad late"}, 1},
+        {"the program held, then one broken picture", "64x48@30", yuyv, short_yuyv, {"good", "bad late", "good"}, 0},
         {"garbage, then silence", "64x48@30", yuyv, short_yuyv, {"bad late", "6s", "bad"}, 1},
         {"silence, then garbage", "64x48@30", yuyv, short_yuyv, {"6s", "bad", "bad 3s"}, 1},
         {"some pictures among the garbage", "64x48@30", yuyv, short_yuyv,
@@ -606,8 +608,11 @@ TEST_F(V4l2WebcamsTest, StartOfASilentCameraStartsItsStreamAfresh)
         EXPECT_EQ(stream_starts(), 1);
         if (silent)
             system->pass_time(6s);
-        else
+        else {
+            ASSERT_TRUE(system->deliver("/dev/video0", cut, 1.0));
+            ASSERT_TRUE(system->wait_buffers_back("/dev/video0"));
             ASSERT_TRUE(system->deliver_after("/dev/video0", cut, 1.0, 6s));
+        }
         ASSERT_TRUE(events.wait_for([&] { return events.failures.size() == 1; }));
 
         EXPECT_TRUE(device->start());
