@@ -71,11 +71,11 @@ void FakeV4l2System::unplug(const std::string& path)
 }
 
 bool FakeV4l2System::deliver_after(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp,
-                                   std::chrono::milliseconds time)
+                                   std::chrono::milliseconds time, std::uint32_t flags)
 {
     std::lock_guard held(_lock);
     _passed += time;
-    return _deliver_nolock(path, bytes, timestamp);
+    return _deliver_nolock(path, bytes, timestamp, flags);
 }
 
 bool FakeV4l2System::deliver(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp)
@@ -85,7 +85,7 @@ bool FakeV4l2System::deliver(const std::string& path, const std::vector<std::uin
 }
 
 bool FakeV4l2System::_deliver_nolock(const std::string& path, const std::vector<std::uint8_t>& bytes,
-                                     double timestamp)
+                                     double timestamp, std::uint32_t flags)
 {
     for (auto& [fd, open] : _open) {
         if (open.path != path || !open.streaming || open.vanished || open.queued.empty())
@@ -95,7 +95,7 @@ bool FakeV4l2System::_deliver_nolock(const std::string& path, const std::vector<
         auto& buffer = open.buffers[index];
         const std::size_t size = std::min(buffer.size(), bytes.size());
         std::copy_n(bytes.begin(), size, buffer.begin());
-        open.filled.push_back({index, {size, timestamp}});
+        open.filled.push_back({index, size, timestamp, flags});
         _wake(fd);
         return true;
     }
@@ -290,15 +290,15 @@ int FakeV4l2System::_ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsign
         if (open.filled.empty())
             return fail(EAGAIN);
         auto* buffer = static_cast<v4l2_buffer*>(argument);
-        const auto [index, rest] = open.filled.front();
+        const Open::Filled filled = open.filled.front();
         open.filled.erase(open.filled.begin());
         std::uint64_t count = 0;
         (void)::read(fd, &count, sizeof count);
-        buffer->index = index;
-        buffer->bytesused = static_cast<std::uint32_t>(rest.first);
-        buffer->timestamp.tv_sec = static_cast<long>(rest.second);
-        buffer->timestamp.tv_usec = static_cast<long>((rest.second - static_cast<long>(rest.second)) * 1e6 + 0.5);
-        buffer->flags = 0;
+        buffer->index = filled.index;
+        buffer->bytesused = static_cast<std::uint32_t>(filled.bytes);
+        buffer->timestamp.tv_sec = static_cast<long>(filled.time);
+        buffer->timestamp.tv_usec = static_cast<long>((filled.time - static_cast<long>(filled.time)) * 1e6 + 0.5);
+        buffer->flags = filled.flags;
         return 0;
     }
     case VIDIOC_STREAMON:

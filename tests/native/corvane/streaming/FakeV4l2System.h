@@ -66,9 +66,10 @@ public:
     // without the wait. Returns once a poll has timed out on the new time, so what the camera makes of it is done
     // before the next step (bounded).
     void pass_time(std::chrono::milliseconds time);
-    // A frame that waits in its buffer while the clock jumps ahead: the program was held, its camera was not.
+    // A frame that waits in its buffer while the clock jumps ahead: the program was held, its camera was not. `flags`
+    // are the buffer's as the driver sets them (V4L2_BUF_FLAG_ERROR: its data is damaged).
     bool deliver_after(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp,
-                       std::chrono::milliseconds time);
+                       std::chrono::milliseconds time, std::uint32_t flags = 0);
 
     int open(const std::string& path, int flags) override;
     int close(int fd) override;
@@ -93,7 +94,13 @@ private:
         std::uint32_t pixel_format = 0;
         std::vector<std::vector<std::uint8_t>> buffers;
         std::vector<std::uint32_t> queued;
-        std::vector<std::pair<std::uint32_t, std::pair<std::size_t, double>>> filled;   // index, bytes, time
+        struct Filled {
+            std::uint32_t index = 0;
+            std::size_t bytes = 0;
+            double time = 0.0;
+            std::uint32_t flags = 0;
+        };
+        std::vector<Filled> filled;
     };
 
     int _ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsigned long request, void* argument);
@@ -105,7 +112,8 @@ private:
     std::map<std::string, std::vector<std::string>> _calls;
     std::vector<int> _watches;
     int _wake_error = 0;
-    bool _deliver_nolock(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp);
+    bool _deliver_nolock(const std::string& path, const std::vector<std::uint8_t>& bytes, double timestamp,
+                         std::uint32_t flags = 0);
     std::chrono::milliseconds _passed{0};
     std::uint64_t _jumps = 0;        // times pass_time moved the clock
     std::uint64_t _jumps_seen = 0;   // of them, those a poll has timed out after

@@ -508,7 +508,7 @@ TEST_F(V4l2WebcamsTest, NodeWhoseBuffersNeverHoldAPictureIsReportedAsAStreamErro
         const char* format;
         std::vector<std::uint8_t> good;
         std::vector<std::uint8_t> bad;
-        // "good", "bad": a buffer; "<step> late": it comes after the clock moved on 6 s, "<step> 3s": after 3 s
+        // "good", "bad": a buffer; "flagged": the bad one, flagged as damaged; "<step> late": it comes after the clock moved on 6 s, "<step> 3s": after 3 s
         std::vector<std::string> steps;
         std::size_t reports;
     };
@@ -518,6 +518,7 @@ TEST_F(V4l2WebcamsTest, NodeWhoseBuffersNeverHoldAPictureIsReportedAsAStreamErro
         {"MJPEG cut short", "1280x720@30", jpeg, cut_jpeg, {"good", "bad late", "bad late"}, 1},
         {"YUYV shorter than its picture", "64x48@30", yuyv, short_yuyv, {"bad late", "bad late"}, 1},
         {"empty buffers", "64x48@30", yuyv, {}, {"bad", "bad late"}, 1},
+        {"whole pictures the driver flags as damaged", "64x48@30", yuyv, yuyv, {"flagged", "flagged late"}, 1},
         {"pictures again, then garbage again", "64x48@30", yuyv, short_yuyv,
          {"bad", "bad late", "good", "bad", "bad late"}, 2},
         {"the program held, then garbage", "64x48@30", yuyv, short_yuyv, {"good", "bad late", "bad late"}, 1},
@@ -552,7 +553,8 @@ TEST_F(V4l2WebcamsTest, NodeWhoseBuffersNeverHoldAPictureIsReportedAsAStreamErro
             }
             const bool good = step.rfind("good", 0) == 0;
             const auto late = step.ends_with(" late") ? 6000ms : step.ends_with(" 3s") ? 3000ms : 0ms;
-            ASSERT_TRUE(system->deliver_after("/dev/video0", good ? c.good : c.bad, 1.0, late));
+            const std::uint32_t flags = step.rfind("flagged", 0) == 0 ? V4L2_BUF_FLAG_ERROR : 0;
+            ASSERT_TRUE(system->deliver_after("/dev/video0", good ? c.good : c.bad, 1.0, late, flags));
             if (good) {
                 ++pictures;
                 ASSERT_TRUE(events.wait_for([&] { return events.images.size() == pictures; }));
