@@ -501,14 +501,16 @@ TEST_F(V4l2WebcamsTest, NodeWhoseBuffersNeverHoldAPictureIsReportedAsAStreamErro
     ASSERT_TRUE(cv::imencode(".jpg", cv::Mat(720, 1280, CV_8UC3, cv::Scalar(0, 0, 255)), jpeg));
     const std::vector<std::uint8_t> cut_jpeg(jpeg.begin(), jpeg.begin() + static_cast<std::ptrdiff_t>(jpeg.size() / 2));
     const std::vector<std::uint8_t> yuyv = yuyv_halves(64, 48, 128, 128);
-    const std::vector<std::uint8_t> short_yuyv(yuyv.begin(), yuyv.begin() + static_cast<std::ptrdiff_t>(yuyv.size() / 2));
+    const std::vector<std::uint8_t> short_yuyv(yuyv.begin(),
+                                               yuyv.begin() + static_cast<std::ptrdiff_t>(yuyv.size() / 2));
     struct Case
     {
         const char* name;
         const char* format;
         std::vector<std::uint8_t> good;
         std::vector<std::uint8_t> bad;
-        // "good", "bad": a buffer; "flagged": the bad one, flagged as damaged; "<step> late": it comes after the clock moved on 6 s, "<step> 3s": after 3 s
+        // "good", "bad": a buffer; "flagged": the bad one, flagged as damaged; "<step> late": it comes after the
+        // clock moved on 6 s, "<step> 3s": after 3 s
         std::vector<std::string> steps;
         std::size_t reports;
     };
