@@ -426,6 +426,9 @@ bool V4l2Camera::start(Device* owner)
                 log_line(LogSeverity::WARN, "V4l2Camera.start: " + _node.path + ": " + step + " failed: " + _reason(error));
             return false;
         }
+        // A driver may set another size than the one asked for; the camera's model is that of its pictures.
+        mode->width = stream->width;
+        mode->height = stream->height;
     } else {
         first_failure = DeviceFailureType::UNSUPPORTED_FORMAT;   // reported on the camera's thread, as frames are
     }
@@ -631,6 +634,11 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
                 log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": " + step + " failed: " + _reason(error));
                 failure = _vanished(error) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
                 continue;
+            }
+            {
+                std::lock_guard held(_lock);
+                _mode.width = stream->width;
+                _mode.height = stream->height;
             }
             // A stream started afresh gets its own time for a first frame, and its own report.
             last_buffer = _system->now();

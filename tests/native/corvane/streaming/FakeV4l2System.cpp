@@ -228,6 +228,10 @@ int FakeV4l2System::_ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsign
             return fail(node.format_error);
         if (format_of(format->fmt.pix.pixelformat) == nullptr)
             return fail(EINVAL);
+        if (node.set_size) {
+            format->fmt.pix.width = static_cast<std::uint32_t>(node.set_size->first);
+            format->fmt.pix.height = static_cast<std::uint32_t>(node.set_size->second);
+        }
         open.width = static_cast<int>(format->fmt.pix.width);
         open.height = static_cast<int>(format->fmt.pix.height);
         open.pixel_format = format->fmt.pix.pixelformat;

@@ -322,6 +322,69 @@ TEST_F(V4l2WebcamsTest, CapturesYuyvFramesAsRgbWithTheDriversTimestamp)
     EXPECT_FALSE(corvane::oculith::decode_synthetic_truth(image.bytes));
 }
 
+// A driver may set another size than the one asked for (a camera that lists sizes it does not deliver): the camera's
+// model is that of the pictures it sends, also after a change of format while it streams.
+TEST_F(V4l2WebcamsTest, CameraModelHasTheSizeTheDriverSet)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<std::pair<int, int>> set_size, set_size_after_change;
+        std::pair<int, int> size, size_after_change;
+    };
+    const Case cases[] = {
+        {"the sizes asked for", std::nullopt, std::nullopt, {64, 48}, {32, 24}},
+        {"other sizes", std::pair{32, 24}, std::pair{16, 12}, {32, 24}, {16, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system = std::make_shared<FakeV4l2System>();
+        FakeV4l2Node node = webcam();
+        node.set_size = c.set_size;
+        system->plug(node);
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        Recorder events;
+        DeviceSettings settings;
+        settings.format = "64x48@30";
+        device->apply_settings(settings);
+        device->register_listener(&events);
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        std::vector<std::pair<int, int>> models;
+        for (const auto& [width, height] : {c.size, c.size_after_change}) {
+            if (models.size() == 1) {
+                node.set_size = c.set_size_after_change;
+                system->change(node);
+                settings.format = "32x24@15";
+                device->apply_settings(settings);
+                const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
+                const auto stream_starts = [&] {
+                    const auto calls = system->calls("/dev/video0");
+                    return std::count(calls.begin(), calls.end(), "STREAMON");
+                };
+                while (stream_starts() < 2 && std::chrono::steady_clock::now() < deadline)
+                    std::this_thread::sleep_for(5ms);
+                ASSERT_EQ(stream_starts(), 2);
+            }
+            ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(width, height, 128, 128), 1.0));
+            ASSERT_TRUE(events.wait_for([&] { return events.images.size() == models.size() + 1; }));
+            const auto camera = device->get_texture_camera();
+            ASSERT_TRUE(camera);
+            models.emplace_back(camera->resolution.width, camera->resolution.height);
+        }
+        device->disconnect();
+        device->unregister_listener(&events);
+        EXPECT_EQ(models, (std::vector<std::pair<int, int>>{c.size, c.size_after_change}));
+        std::lock_guard held(events.lock);
+        ASSERT_EQ(events.images.size(), 2u);
+        EXPECT_EQ(std::pair(events.images[0].width, events.images[0].height), c.size);
+        EXPECT_EQ(std::pair(events.images[1].width, events.images[1].height), c.size_after_change);
+    }
+}
+
 TEST_F(V4l2WebcamsTest, FramesSayHowATurnedSensorLies)
 {
     using corvane::oculith::DataOrientation;
