@@ -515,6 +515,7 @@ public:
     // Held back while the settings window's unsaved-changes question runs.
     bool _app_in_tray_popup_waits_for_the_settings_question = false;
     bool _tray_menu_waits_for_the_settings_question = false;
+    bool _saving_settings_dialog_edits = false;   // the write under way is the settings dialog's own Save or auto-save
     bool _devices_closed = true;
     std::mutex _devices_as_closed_lock;   // guards _devices_closed
     // Tracker switch states saved by the features that switched it off; each restore takes the newest.

@@ -3,6 +3,7 @@
 #include "Hushlens/GUI/MainWindow.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/Utils/ClampedInt.h"
@@ -124,8 +125,14 @@ void MainWindow::_onSaveModifiedQuickSetupSettings()
 
 void MainWindow::_onSaveModifiedSettingsDialogSettings()
 {
-    if (_settings_dialog)
-        _onSaveModifiedSettings(_settings_dialog->getModifiedUserSettingsConfig());
+    if (!_settings_dialog)
+        return;
+    struct Restore {
+        bool& flag;
+        const bool outer;
+        ~Restore() { flag = outer; }
+    } const restore { _saving_settings_dialog_edits, std::exchange(_saving_settings_dialog_edits, true) };
+    _onSaveModifiedSettings(_settings_dialog->getModifiedUserSettingsConfig());
 }
 
 // Groups are written and applied in a fixed order; a batch saves the file once, a single write once per value,
@@ -384,8 +391,14 @@ void MainWindow::_onSaveModifiedSettings(const SettingsConfig& settings_config)
     if (should_update_extensions_api)
         _updateExtensionsAPI();
 
-    if (_settings_dialog)
-        _settings_dialog->updateWithUserSettings(_getSettingsConfig());
+    // A write of the window's own edits refills it; any other writer (a camera found, a mirror flip, a profile
+    // switch) leaves the edits the user has not saved yet on the pages it did not change.
+    if (_settings_dialog) {
+        if (_saving_settings_dialog_edits)
+            _settings_dialog->updateWithUserSettings(_getSettingsConfig());
+        else
+            _settings_dialog->updateWithSettingsChangedElsewhere(_getSettingsConfig());
+    }
     if (_quick_setup) {
         const TrackerSettingsConfig tracker = _getTrackerSettingsConfig();
         _quick_setup->updateWithUserSettings(tracker, _getHotkeysSettingsConfig());

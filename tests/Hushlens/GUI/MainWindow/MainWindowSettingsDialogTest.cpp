@@ -13,16 +13,18 @@
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/animated_toggle.h"
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
+#include "Hushlens/Backend/InGameCameraProfileManager.h"
 #include "Hushlens/GUI/AppInTrayPopupWidget.h"
 #include "Hushlens/GUI/CameraConfigurationWidgets.h"
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
+#include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
 #include "Hushlens/GUI/TrayMenu.h"
 #include "Hushlens/GUI/TrayWidgetTitleBar.h"
-#include "tests/Hushlens/GUI/MainWindow/MainWindowFixture.h"
+#include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
 
 namespace orvel_test {
 namespace {
@@ -205,6 +207,72 @@ TEST_F(MainWindowTest, APrivacyHotkeyLeavesTheDialogsUnsavedTrackerEdit)
     EXPECT_TRUE(main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
     EXPECT_FALSE(dialog.settingsChangedAndUnsaved());
 }
+
+// A setting the program stores by itself while the window holds an edit not yet saved on another page: the edit
+// stays on its page, and a Save then stores it without writing the window's older copy over the new value.
+struct StoredElsewhereCase {
+    const char* name;
+    bool camera_stored;
+    std::function<void(MainWindow&)> store_elsewhere;
+    std::function<bool(MainWindow&)> stored_elsewhere;
+};
+
+void PrintTo(const StoredElsewhereCase& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowStoredElsewhereTest : public HardwareMainWindowTest,
+                                      public ::testing::WithParamInterface<StoredElsewhereCase> {};
+
+TEST_P(MainWindowStoredElsewhereTest, LeavesTheDialogsUnsavedEditOfAnotherPage)
+{
+    const StoredElsewhereCase& c = GetParam();
+    if (c.camera_stored)
+        configure_camera_and_screen();
+    make_hardware_window();
+    process_posted();
+    SettingsDialog& dialog = _dialog(*window);
+    const GazeOverlaySettingsConfig overlay = *dialog.referenceSettingsConfig()->gaze_overlay_settings();
+    const std::int64_t edited = overlay.gaze_overlay_radius_percentage() == 30 ? 31 : 30;
+    dialog._gaze_overlay_settings_widget->updateWithUserSettings(overlay.with_gaze_overlay_radius_percentage(edited));
+    emit dialog._gaze_overlay_settings_widget->settingsModified();
+    ASSERT_TRUE(dialog.settingsChangedAndUnsaved());
+
+    c.store_elsewhere(*window);
+    process_posted();
+    ASSERT_TRUE(c.stored_elsewhere(*window));
+    EXPECT_EQ(dialog.getUserSettingsConfig().gaze_overlay_settings()->gaze_overlay_radius_percentage(), edited);
+    EXPECT_TRUE(dialog.getModifiedUserSettingsConfig().gaze_overlay_settings().has_value());
+
+    dialog._onSaveChangesClicked();
+    process_posted();
+    EXPECT_EQ(main_window_store::stored_int(store(), UserSettingsManager::GazeOverlayRadiusPercentage), edited);
+    EXPECT_TRUE(c.stored_elsewhere(*window));
+    EXPECT_FALSE(dialog.settingsChangedAndUnsaved());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, MainWindowStoredElsewhereTest, ::testing::Values(
+    StoredElsewhereCase { "TheFirstCameraListed", false,
+        [](MainWindow& w) {
+            w._onDevicesUpdated(DevicesInfo({ DeviceInfo(
+                DeviceDescriptor { Driver::V4L2_WEBCAM, 0, "Synthetic Webcam", SYNTHETIC_WEBCAM_GUID },
+                { "640x480@30" }) }));
+        },
+        [](MainWindow& w) {
+            return main_window_store::stored_text(w._user_settings_manager, UserSettingsManager::CameraUid)
+                == SYNTHETIC_WEBCAM_GUID;
+        } },
+    StoredElsewhereCase { "TheMirrorFlipOfACalibration", true, [](MainWindow& w) { w._mirrorWebcam(); },
+        [](MainWindow& w) {
+            return main_window_store::stored_bool(w._user_settings_manager, UserSettingsManager::RevertMirroring);
+        } },
+    StoredElsewhereCase { "AProfileSwitch", true,
+        [](MainWindow& w) {
+            w._changeSelectedProfile(w._in_game_camera_profiles_manager->DEFAULT_PROFILE_ID_FOR_OPENTRACK);
+        },
+        [](MainWindow& w) {
+            const InGameCameraProfileId& opentrack = w._in_game_camera_profiles_manager->DEFAULT_PROFILE_ID_FOR_OPENTRACK;
+            return w._currentInGameCameraProfileId() == opentrack;
+        } }),
+    [](const ::testing::TestParamInfo<StoredElsewhereCase>& info) { return std::string(info.param.name); });
 
 // ---- Quick setup ----
 
