@@ -29,6 +29,38 @@ bool _present(const std::optional<Group>& group, const char* group_name)
     return false;
 }
 
+// The fields of a group that the tray's switches and mode rows (and the hotkeys that flip them) write, from `from`.
+GazeOverlaySettingsConfig _with_tray_fields(const GazeOverlaySettingsConfig& base,
+                                            const GazeOverlaySettingsConfig& from)
+{
+    return base.with_gaze_overlay_enabled(from.gaze_overlay_enabled());
+}
+
+ProductivityAndPrivacySettingsConfig _with_tray_fields(const ProductivityAndPrivacySettingsConfig& base,
+                                                       const ProductivityAndPrivacySettingsConfig& from)
+{
+    return base.with_privacy_view_enabled(from.privacy_view_enabled())
+        .with_privacy_mode(from.privacy_mode())
+        .with_visible_area_mode(from.visible_area_mode())
+        .with_presence_detection_enabled(from.presence_detection_enabled())
+        .with_window_switching_enabled(from.window_switching_enabled())
+        .with_mouse_jump_enabled(from.mouse_jump_enabled())
+        .with_mouse_warping_enabled(from.mouse_warping_enabled());
+}
+
+// A page edited while only its tray fields changed elsewhere: what it shows with the new tray fields, so neither
+// the edit nor the switch is lost; none when the change reached other fields too, or nothing waits on the page.
+template <class Group>
+std::optional<Group> _edit_beside_tray_change(const std::optional<Group>& reference, const std::optional<Group>& shown,
+                                              const std::optional<Group>& changed)
+{
+    if (!reference || !shown || !changed || *shown == *reference || *changed == *reference)
+        return std::nullopt;
+    if (_with_tray_fields(*reference, *changed) != *changed)
+        return std::nullopt;
+    return _with_tray_fields(*shown, *changed);
+}
+
 }   // namespace
 
 void SettingsDialog::updateWithUserSettings(const SettingsConfig& config)
@@ -48,6 +80,11 @@ void SettingsDialog::updateWithSettingsChangedElsewhere(const SettingsConfig& co
     const SettingsConfig shown = getUserSettingsConfig();
     const SettingsConfig pending = settings_dialog_modified_config(*_settings_config, shown);
     const SettingsConfig changed = settings_dialog_modified_config(*_settings_config, config);
+    const std::optional<GazeOverlaySettingsConfig> overlay_beside = _edit_beside_tray_change(
+        _settings_config->gaze_overlay_settings(), shown.gaze_overlay_settings(), config.gaze_overlay_settings());
+    const std::optional<ProductivityAndPrivacySettingsConfig> productivity_beside = _edit_beside_tray_change(
+        _settings_config->productivity_and_privacy_settings(), shown.productivity_and_privacy_settings(),
+        config.productivity_and_privacy_settings());
     updateWithUserSettings(config);
     const auto kept = [](const auto& pending_group, const auto& changed_group, const auto& shown_group) {
         return pending_group.has_value() && !changed_group.has_value() && shown_group.has_value();
@@ -67,6 +104,8 @@ void SettingsDialog::updateWithSettingsChangedElsewhere(const SettingsConfig& co
             tracker_kept ? *shown.tracker_settings() : *config.tracker_settings(), *hotkeys);
     if (kept(pending.gaze_overlay_settings(), changed.gaze_overlay_settings(), shown.gaze_overlay_settings()))
         _gaze_overlay_settings_widget->updateWithUserSettings(*shown.gaze_overlay_settings());
+    else if (overlay_beside)
+        _gaze_overlay_settings_widget->updateWithUserSettings(*overlay_beside);
     if (kept(pending.in_game_camera_settings(), changed.in_game_camera_settings(), shown.in_game_camera_settings()))
         _in_game_camera_settings_widget->updateWithUserSettings(*shown.in_game_camera_settings());
     if (kept(pending.game_connections_settings(), changed.game_connections_settings(),
@@ -75,9 +114,10 @@ void SettingsDialog::updateWithSettingsChangedElsewhere(const SettingsConfig& co
     const bool productivity_kept = kept(pending.productivity_and_privacy_settings(),
                                         changed.productivity_and_privacy_settings(),
                                         shown.productivity_and_privacy_settings());
-    if ((productivity_kept || hotkeys_kept) && config.productivity_and_privacy_settings()) {
-        const auto& productivity = productivity_kept ? shown.productivity_and_privacy_settings()
-                                                     : config.productivity_and_privacy_settings();
+    if ((productivity_kept || productivity_beside || hotkeys_kept) && config.productivity_and_privacy_settings()) {
+        const auto& productivity = productivity_kept     ? shown.productivity_and_privacy_settings()
+                                   : productivity_beside ? productivity_beside
+                                                         : config.productivity_and_privacy_settings();
         _productivity_and_privacy_settings_widget->updateWithUserSettings(*productivity, *hotkeys);
     }
     _onSettingsModified();

@@ -19,6 +19,7 @@
 #include "Hushlens/GUI/GameConnectionsSettingsWidget.h"
 #include "Hushlens/GUI/GazeOverlaySettingsWidget.h"
 #include "Hushlens/GUI/InGameCameraSettingsWidget.h"
+#include "Hushlens/GUI/ProductivityAndPrivacySettingsWidget.h"
 #include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/GUI/SettingsDialog.h"
 #include "Hushlens/GUI/TrackerSettingsWidget.h"
@@ -273,6 +274,84 @@ INSTANTIATE_TEST_SUITE_P(Writers, MainWindowStoredElsewhereTest, ::testing::Valu
             return w._currentInGameCameraProfileId() == opentrack;
         } }),
     [](const ::testing::TestParamInfo<StoredElsewhereCase>& info) { return std::string(info.param.name); });
+
+// A hotkey or a tray switch that changes one switch of the page holding an edit not yet saved: the page shows the
+// new switch and keeps the edit, and a Save stores the edit without turning the switch back.
+struct SwitchBesideEditCase {
+    const char* name;
+    std::function<void(SettingsDialog&)> edit;
+    std::function<std::int64_t(const SettingsConfig&)> edited_value;
+    std::int64_t edited;
+    std::function<void(MainWindow&)> flip;
+    const char* switch_property;
+};
+
+void PrintTo(const SwitchBesideEditCase& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowSwitchBesideEditTest : public MainWindowTest,
+                                       public ::testing::WithParamInterface<SwitchBesideEditCase> {};
+
+TEST_P(MainWindowSwitchBesideEditTest, KeepsTheEditAndShowsTheSwitch)
+{
+    const SwitchBesideEditCase& c = GetParam();
+    make_window();
+    process_posted();
+    SettingsDialog& dialog = _dialog(*window);
+    ASSERT_NE(c.edited_value(*dialog.referenceSettingsConfig()), c.edited);
+    c.edit(dialog);
+    ASSERT_EQ(c.edited_value(dialog.getUserSettingsConfig()), c.edited);
+    ASSERT_FALSE(main_window_store::stored_bool(store(), c.switch_property));
+
+    c.flip(*window);
+    process_posted();
+    ASSERT_TRUE(main_window_store::stored_bool(store(), c.switch_property));
+    EXPECT_EQ(c.edited_value(dialog.getUserSettingsConfig()), c.edited);
+    EXPECT_EQ(window->_getSettingsConfig(), *dialog.referenceSettingsConfig());
+    ASSERT_TRUE(dialog.settingsChangedAndUnsaved());
+
+    dialog._onSaveChangesClicked();
+    process_posted();
+    EXPECT_EQ(c.edited_value(window->_getSettingsConfig()), c.edited);
+    EXPECT_TRUE(main_window_store::stored_bool(store(), c.switch_property));
+    EXPECT_TRUE(window->_trayMenu()->_toggle_privacy_view->isChecked()
+        == main_window_store::stored_bool(store(), UserSettingsManager::PrivacyViewEnabled));
+    EXPECT_FALSE(dialog.settingsChangedAndUnsaved());
+}
+
+void _edit_overlay_radius(SettingsDialog& dialog)
+{
+    const GazeOverlaySettingsConfig overlay = *dialog.referenceSettingsConfig()->gaze_overlay_settings();
+    dialog._gaze_overlay_settings_widget->updateWithUserSettings(overlay.with_gaze_overlay_radius_percentage(30));
+    emit dialog._gaze_overlay_settings_widget->settingsModified();
+}
+
+std::int64_t _overlay_radius(const SettingsConfig& config)
+{
+    return config.gaze_overlay_settings()->gaze_overlay_radius_percentage();
+}
+
+void _edit_lock_timeout(SettingsDialog& dialog)
+{
+    const SettingsConfig& shown = *dialog.referenceSettingsConfig();
+    dialog._productivity_and_privacy_settings_widget->updateWithUserSettings(
+        shown.productivity_and_privacy_settings()->with_system_lock_timeout(42), *shown.hotkeys_settings());
+    emit dialog._productivity_and_privacy_settings_widget->settingsModified();
+}
+
+std::int64_t _lock_timeout(const SettingsConfig& config)
+{
+    return config.productivity_and_privacy_settings()->system_lock_timeout();
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, MainWindowSwitchBesideEditTest, ::testing::Values(
+    SwitchBesideEditCase { "TheOverlayHotkeyBesideARadiusEdit", _edit_overlay_radius, _overlay_radius, 30,
+        [](MainWindow& w) { w._onToggleEyeTrackingOverlayHotkeyPressed(); }, UserSettingsManager::GazeOverlayEnabled },
+    SwitchBesideEditCase { "ThePrivacyHotkeyBesideALockTimeoutEdit", _edit_lock_timeout, _lock_timeout, 42,
+        [](MainWindow& w) { w._onPrivacyViewHotkeyPressed(); }, UserSettingsManager::PrivacyViewEnabled },
+    SwitchBesideEditCase { "ThePresenceSwitchBesideALockTimeoutEdit", _edit_lock_timeout, _lock_timeout, 42,
+        [](MainWindow& w) { w._trayMenu()->_toggle_presence_detection->setChecked(true); },
+        UserSettingsManager::PresenceDetectionEnabled }),
+    [](const ::testing::TestParamInfo<SwitchBesideEditCase>& info) { return std::string(info.param.name); });
 
 // ---- Quick setup ----
 
