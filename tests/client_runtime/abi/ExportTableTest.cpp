@@ -302,3 +302,13 @@ TEST_F(ExportTableTest, ProbeRunsFromTheShell)
     EXPECT_EQ(stream.exit_code, 0) << stream.err;
     EXPECT_NE(stream.out.find("summary status 0 "), std::string::npos) << stream.out;
 }
+
+// A host that unloads its plug-ins closes the library while the game's client still runs threads in it.
+TEST_F(ExportTableTest, ClosingTheLibraryUnderALiveClientKeepsItsCodeForTheClient)
+{
+    orvel_test::ChildOptions options;
+    options.environment = {{"ORV_COMMS_FILE", "/nonexistent/orv_comms.json"}};
+    const auto result = orvel_test::run_child(ORV_RUNTIME_PROBE, {ORV_RUNTIME_LIBRARY, "unload"}, options);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out, "mapped after close 1\n");
+}

@@ -1,5 +1,6 @@
 /* Loads the client runtime library like a game does: dlopen, one symbol, everything else through the table.
  *   orvel_runtime_probe <library.so> exports
+ *   orvel_runtime_probe <library.so> unload
  *   orvel_runtime_probe <library.so> stream --seconds N [--after-status S [--wait-seconds W]] [--start]
  *                       [--freetrack PROFILE_ID] [--receiving-mark PATH] [--stall-after-start SECONDS]
  * The stream is read for N seconds from the probe's start or, with --after-status, from the first report of status
@@ -13,6 +14,9 @@
  * With --stall-after-start, the probe is stopped (SIGSTOP) just after its start and continued (SIGCONT) SECONDS
  * later, before it creates the client and so before its first request, as a starved machine stops a game;
  * "continued at T" follows.
+ * unload closes the library while a started client lives, as a host that unloads its plug-ins does, prints
+ * "mapped after close N" (1: the library stayed in memory for the client's threads), then opens it again and
+ * destroys the client through the new table.
  */
 #include <dlfcn.h>
 #include <errno.h>
@@ -196,12 +200,35 @@ static int run_stream(const KZ_ORV_RuntimeExports* table, double seconds, double
     return read;
 }
 
+static int run_unload(const char* path, void* library, const KZ_ORV_RuntimeExports* table)
+{
+    KZ_ORV_ViewportGeometry geometry = {0, 0, 1919, 1079};
+    void* handle = NULL;
+    if (table->runtime_api_create("orvel runtime probe", geometry, &handle) != 0)
+        return 1;
+    table->runtime_api_attempt_starting_the_orvel_eye_tracker(handle);
+    dlclose(library);
+    void* still = dlopen(path, RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    printf("mapped after close %d\n", still != NULL);
+    fflush(stdout);
+    if (still == NULL)
+        return 3;   /* the client's threads run in unmapped code: nothing of it may be touched */
+    KZ_ORV_Runtime_GetExports_Fn get_exports = (KZ_ORV_Runtime_GetExports_Fn)dlsym(still, "KZ_ORV_Runtime_GetExports");
+    KZ_ORV_RuntimeExports again;
+    if (get_exports == NULL || get_exports(KZ_ORV_EXPORTS_API_VERSION, sizeof again, &again) != 0)
+        return 1;
+    again.runtime_api_destroy(handle);
+    dlclose(still);
+    return 0;
+}
+
 int main(int argc, char** argv)
 {
     if (argc < 3) {
         fprintf(stderr,
-                "usage: %s <library.so> exports | stream --seconds N [--after-status S [--wait-seconds W]] "
-                "[--start] [--freetrack PROFILE_ID] [--receiving-mark PATH] [--stall-after-start SECONDS]\n",
+                "usage: %s <library.so> exports | unload | stream --seconds N [--after-status S "
+                "[--wait-seconds W]] [--start] [--freetrack PROFILE_ID] [--receiving-mark PATH] "
+                "[--stall-after-start SECONDS]\n",
                 argv[0]);
         return 2;
     }
@@ -218,6 +245,8 @@ int main(int argc, char** argv)
         return 1;
     if (strcmp(argv[2], "exports") == 0)
         return print_exports(&table);
+    if (strcmp(argv[2], "unload") == 0)
+        return run_unload(argv[1], library, &table);
     if (strcmp(argv[2], "stream") == 0) {
         double seconds = 5.0;
         double wait_seconds = 60.0;
