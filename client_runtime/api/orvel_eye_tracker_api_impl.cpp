@@ -231,7 +231,8 @@ APIImpl::APIImpl(const char* friendly_name, const KZ_ORV_ViewportGeometry& geome
     _update_arena = std::make_unique<google::protobuf::Arena>(arena_options);
     if (friendly_name == nullptr)
         throw std::invalid_argument("Friendly name is missing");
-    const size_t length = std::strlen(friendly_name);
+    // Bounded: a game's fixed name buffer may lack its terminator, and no byte past the limit changes the answer.
+    const size_t length = ::strnlen(friendly_name, MAX_FRIENDLY_NAME_BYTES + 1);
     if (length > MAX_FRIENDLY_NAME_BYTES)
         throw std::invalid_argument("Friendly name exceeds 200 bytes");
     if (!utf8::is_valid(friendly_name, friendly_name + length))

@@ -1,4 +1,6 @@
 #include <dlfcn.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
@@ -199,6 +201,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FriendlyNameTest, ::testing::Values(
     NameCase{"Surrogate", "\xed\xbf\xbf", 4},
     NameCase{"CutSequence", "\xf0\x9f\x8e", 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fixed name buffer without its terminator, its last byte just before a page that cannot be read.
+class UnterminatedNameTest : public ExportTableTest, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(UnterminatedNameTest, CreateReadsNoFurtherThanTheLimit)
+{
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const size_t length = GetParam();
+    const size_t span = (length / page + 2) * page;
+    auto* pages = static_cast<char*>(::mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    char* guard = pages + span - page;
+    ASSERT_EQ(::mprotect(guard, page, PROT_NONE), 0);
+    std::memset(guard - length, 'a', length);
+    void* handle = &handle;
+    EXPECT_EQ(t().runtime_api_create(guard - length, GEOMETRY, &handle), 3);
+    EXPECT_EQ(handle, &handle);
+    ::munmap(pages, span);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, UnterminatedNameTest, ::testing::Values(201, 256, 5000));
 
 TEST_F(ExportTableTest, SecondCreateJoinsWithoutNameCheck)
 {
