@@ -425,11 +425,14 @@ void APIImpl::_fold_tracking_update(const ser::TrackingUpdate& update, Collected
             out.unified_screen_gaze.confidence = c;
             out.viewport_gaze.confidence = c;
             const KZ_ORV_ViewportGeometry g = viewport_geometry();
-            const float w = static_cast<float>(g.point_11_x - g.point_00_x) + 1.0f;
-            const float h = static_cast<float>(g.point_11_y - g.point_00_y) + 1.0f;
-            if (_is_rated_confidence(gaze.confidence()) && std::fabs(w) > 1.0f && std::fabs(h) > 1.0f) {
-                out.viewport_gaze.normalized_x = static_cast<float>(gaze.x() - g.point_00_x) / w;
-                out.viewport_gaze.normalized_y = static_cast<float>(gaze.y() - g.point_00_y) / h;
+            // In 64 bits: a game's corners, or the gaze and a corner, may lie further apart than 32 bits hold.
+            const double w = static_cast<double>(int64_t{g.point_11_x} - g.point_00_x) + 1.0;
+            const double h = static_cast<double>(int64_t{g.point_11_y} - g.point_00_y) + 1.0;
+            if (_is_rated_confidence(gaze.confidence()) && std::fabs(w) > 1.0 && std::fabs(h) > 1.0) {
+                const double dx = static_cast<double>(int64_t{gaze.x()} - g.point_00_x);
+                const double dy = static_cast<double>(int64_t{gaze.y()} - g.point_00_y);
+                out.viewport_gaze.normalized_x = static_cast<float>(dx / w);
+                out.viewport_gaze.normalized_y = static_cast<float>(dy / h);
             }
         }
         collected.user = true;

@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -167,6 +169,37 @@ TEST_F(APIImplTest, UserStateFieldsAndViewportGaze)
     EXPECT_EQ(state.head_pose.track_session_uid, 77u);
     EXPECT_EQ(state.unified_screen_gaze.unbounded_x, -20);
 }
+
+struct FarViewportCase {
+    const char* name;
+    KZ_ORV_ViewportGeometry geometry;
+    int gaze_x;
+    int gaze_y;
+    float want_x;
+    float want_y;
+};
+class APIImplFarViewportTest : public APIImplTest, public ::testing::WithParamInterface<FarViewportCase> {};
+
+// Corners whose distance, or whose distance to the gaze, does not fit in 32 bits.
+TEST_P(APIImplFarViewportTest, ViewportGazeIsMeasuredWithoutOverflow)
+{
+    api->update_viewport_geometry(GetParam().geometry);
+    ser::Update update = wire::tracking(5.0);
+    wire::add_valid_user(update, GetParam().gaze_x, GetParam().gaze_y, ser::HIGH);
+    ASSERT_TRUE(deliver({update}));
+    const KZ_ORV_UserState state = latest().user_state();
+    EXPECT_NEAR(state.viewport_gaze.normalized_x, GetParam().want_x, 1e-6f * std::fabs(GetParam().want_x) + 1e-6f);
+    EXPECT_NEAR(state.viewport_gaze.normalized_y, GetParam().want_y, 1e-6f * std::fabs(GetParam().want_y) + 1e-6f);
+}
+
+constexpr int32_t I32_MIN = std::numeric_limits<int32_t>::min();
+constexpr int32_t I32_MAX = std::numeric_limits<int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(Cases, APIImplFarViewportTest, ::testing::Values(
+    FarViewportCase{"WholeRange", {I32_MIN, I32_MIN, I32_MAX, I32_MAX}, 0, 0, 0.5f, 0.5f},
+    FarViewportCase{"WideSpan", {-2000000000, 0, 1999999999, 799}, 0, 200, 0.5f, 0.25f},
+    FarViewportCase{"GazeFarLeftOfViewport", {2000000000, 0, 2000000999, 799}, -2000000000, 400, -4000000.0f, 0.5f}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ConfidenceCase {
     const char* name;
