@@ -184,11 +184,21 @@ std::shared_ptr<APIImpl> APIImpl::join_or_create(const char* friendly_name, cons
     std::unique_lock held(g_singleton_mutex);
     if (auto existing = living_nolock(held)) {
         existing->update_viewport_geometry(geometry);
+        ++existing->_handles;
         return existing;
     }
     auto created = std::make_shared<APIImpl>(friendly_name, geometry);
+    created->_handles = 1;
     g_singleton = created;
     return created;
+}
+
+std::shared_ptr<APIImpl> APIImpl::add_handle(const std::shared_ptr<APIImpl>& reference)
+{
+    std::lock_guard held(g_singleton_mutex);
+    if (reference)
+        ++reference->_handles;
+    return reference;
 }
 
 void APIImpl::release(std::shared_ptr<APIImpl>& reference)
@@ -197,11 +207,38 @@ void APIImpl::release(std::shared_ptr<APIImpl>& reference)
     // so a listener that takes the lock cannot block the shutdown.
     std::shared_ptr<APIImpl> last;
     {
-        std::lock_guard held(g_singleton_mutex);
+        std::unique_lock held(g_singleton_mutex);
         last = std::move(reference);
-        if (last && !last->made_by_this_process())
+        if (last && !last->made_by_this_process()) {
             _inherited_runtimes().push_back(std::move(last));
+            return;
+        }
+        if (last && --last->_handles == 0) {
+            // No one finds it any more; a borrow already begun ends before this release lets go.
+            if (g_singleton.lock() == last)
+                g_singleton.reset();
+            last->_borrows_ended.wait(held, [&] { return last->_borrows == 0; });
+        }
     }
+}
+
+APIImpl::Borrowed::Borrowed()
+{
+    std::unique_lock held(g_singleton_mutex);
+    _runtime = living_nolock(held);
+    if (_runtime)
+        ++_runtime->_borrows;
+}
+
+APIImpl::Borrowed::~Borrowed()
+{
+    if (!_runtime)
+        return;
+    std::lock_guard held(g_singleton_mutex);
+    // Never the last reference: the last handle's release holds one until every borrow has ended.
+    if (--_runtime->_borrows == 0)
+        _runtime->_borrows_ended.notify_all();
+    _runtime.reset();
 }
 
 std::shared_ptr<APIImpl> APIImpl::living_nolock(const std::unique_lock<std::mutex>&)
@@ -665,22 +702,16 @@ API::~API()
         APIImpl::release(*_impl);
 }
 
-API::API(API&& other) : _impl(std::make_unique<std::shared_ptr<APIImpl>>())
+API::API(API&& other) : _impl(std::make_unique<std::shared_ptr<APIImpl>>(APIImpl::add_handle(*other._impl)))
 {
-    std::lock_guard held(APIImpl::singleton_mutex());
-    *_impl = *other._impl;
 }
 
 API& API::operator=(API&& other)
 {
     if (this == &other)
         return *this;
-    std::shared_ptr<APIImpl> previous;
-    {
-        std::lock_guard held(APIImpl::singleton_mutex());
-        previous = std::move(*_impl);
-        *_impl = *other._impl;
-    }
+    std::shared_ptr<APIImpl> previous = std::move(*_impl);
+    *_impl = APIImpl::add_handle(*other._impl);
     APIImpl::release(previous);
     return *this;
 }
@@ -745,7 +776,7 @@ KZ_ORV_SimCameraTransform3D API::compute_sim_game_camera_transform_parameters(co
                                                                               float eye_tracking_weight,
                                                                               float head_tracking_weight)
 {
-    if (auto runtime = APIImpl::living())
+    if (APIImpl::Borrowed runtime; runtime)
         return runtime->compute_smooth_sim_game_camera_transform_parameters(state, eye_tracking_weight,
                                                                             head_tracking_weight);
     const float e = eye_tracking_weight > 0.0f ? eye_tracking_weight : 0.0f;

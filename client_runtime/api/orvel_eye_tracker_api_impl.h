@@ -47,6 +47,25 @@ public:
     // forked child inherited is kept in the child, never destroyed there.
     static void release(std::shared_ptr<APIImpl>& reference);
     static std::mutex& singleton_mutex();
+    // Counts one more handle on `reference`'s runtime (a handle copied by a move of API).
+    static std::shared_ptr<APIImpl> add_handle(const std::shared_ptr<APIImpl>& reference);
+
+    // The living runtime, held for an entry that has no handle (the static transform, an unregistration without a
+    // handle). The release of the last handle waits for every borrow to end, so the runtime always shuts down in that
+    // release, never on a borrower's thread, which may be inside a callback under the listener lock.
+    class Borrowed
+    {
+    public:
+        Borrowed();
+        ~Borrowed();
+        Borrowed(const Borrowed&) = delete;
+        Borrowed& operator=(const Borrowed&) = delete;
+        APIImpl* operator->() const { return _runtime.get(); }
+        explicit operator bool() const { return _runtime != nullptr; }
+
+    private:
+        std::shared_ptr<APIImpl> _runtime;
+    };
 
     void update_viewport_geometry(const KZ_ORV_ViewportGeometry& geometry);
     KZ_ORV_ViewportGeometry viewport_geometry() const;
@@ -123,6 +142,11 @@ private:
     void _expire_pending_start();
     void _teardown_connection(bool had_session);
     void _pause(std::chrono::milliseconds pause);
+
+    // Guarded by the process-wide lock: the handles on this runtime and the borrows in progress.
+    int _handles = 0;
+    int _borrows = 0;
+    std::condition_variable _borrows_ended;
 
     // Fixed after construction.
     std::string _friendly_name;

@@ -174,8 +174,7 @@ try {
     // No handle (or an inherited one): unregister from the living runtime first, so no callback reaches the freed
     // listener. The wait for a running callback is made without the process-wide lock: a callback that forks
     // waits for that lock.
-    std::shared_ptr<APIImpl> runtime = APIImpl::living();
-    if (runtime)
+    if (APIImpl::Borrowed runtime; runtime)
         runtime->stop_receiving_tracking_data_on_listener(listener->id);
 } catch (...) {
     _log_internal_failure("runtime_api_unregister_tracking_callbacks");

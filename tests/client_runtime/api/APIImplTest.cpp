@@ -416,6 +416,51 @@ TEST(APIImplLifecycleTest, LastHandleJoinsThreadsAndANewOneStartsAfresh)
     EXPECT_EQ(again.impl().friendly_name(), "second");
 }
 
+// A game's data callback mixes its camera with the handle-free transform while the game thread destroys its last
+// handle: the runtime must be gone when that destroy returns, and never be destroyed inside the callback.
+TEST_F(APIImplTest, LastDestroyEndsTheRuntimeWhileACallbackComputesTheStaticTransform)
+{
+    struct Computing : TrackingListener {
+        std::weak_ptr<APIImpl> watched;
+        std::atomic<bool> started{false};
+        std::atomic<bool> destroyed{false};
+        void on_tracking_data_reception_status_changed(TrackingDataReceptionStatus) override {}
+        void on_tracking_state_set_update(const TrackingStateSet&, double) override
+        {
+            const KZ_ORV_SimGameCameraState state{1, 1.0, {0.1f, 0.2f, 0.3f, 1, 2, 3}, {1, 1, 1, 1, 1, 1}, {}};
+            started = true;
+            while (!destroyed && !watched.expired())
+                API::compute_sim_game_camera_transform_parameters(state, 1.0f, 1.0f);
+        }
+    };
+    for (int round = 0; round < 20; ++round) {
+        if (!api)
+            api = std::make_unique<API>("Test game", GEOMETRY);
+        Computing listener;
+        listener.watched = APIImpl::living();
+        api->start_receiving_tracking_data_on_listener(&listener);
+        std::atomic<bool> callback_done{false};
+        bool outlived = false;
+        std::thread game([&] {
+            while (!listener.started)
+                std::this_thread::yield();
+            api.reset();
+            // Held here until the callback ends, so a runtime that outlived its handle ends on this thread.
+            const std::shared_ptr<APIImpl> survivor = listener.watched.lock();
+            outlived = survivor != nullptr;
+            listener.destroyed = true;
+            while (!callback_done)
+                std::this_thread::yield();
+        });
+        ser::Update update = wire::tracking(5.0 + round);
+        wire::add_valid_user(update, 600, 200, ser::HIGH);
+        deliver({update});
+        callback_done = true;
+        game.join();
+        ASSERT_FALSE(outlived) << "round " << round;
+    }
+}
+
 TEST(APIImplLifecycleTest, StaticTransformWithoutRuntimeMixesWeights)
 {
     ASSERT_FALSE(APIImpl::living());
