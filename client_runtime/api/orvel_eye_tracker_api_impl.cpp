@@ -1,5 +1,6 @@
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -579,7 +580,8 @@ void APIImpl::_assign_received_tracking_data_to_latest_states(double timestamp, 
                 _latest_states.game_immersive_hud_state = collected.block.game_immersive_hud_state;
             if (collected.fov)
                 _latest_states.foveated_rendering_state = collected.block.foveated_rendering_state;
-            auto stale = [timestamp](double t) { return t != -1.0 && timestamp - t > STALE_STATE_SEC; };
+            // A state from before the times went back is as far behind as an older one.
+            auto stale = [timestamp](double t) { return t != -1.0 && std::abs(timestamp - t) > STALE_STATE_SEC; };
             if (stale(_latest_states.user_state.timestamp_in_seconds))
                 _reset_user_state(_latest_states.user_state);
             if (stale(_latest_states.sim_game_camera_state.timestamp_in_seconds))

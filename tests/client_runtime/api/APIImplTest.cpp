@@ -244,6 +244,41 @@ TEST_F(APIImplTest, OlderStatesGoStaleAfterOneSecond)
     EXPECT_EQ(latest().sim_game_camera_state().head_tracking_pose_component.roll_in_radians, 0.4f);
 }
 
+// Times that go back (the tracker's camera started afresh) leave the states of before as far behind as ones that
+// are older: they go stale after a second either way, not once the new times have caught up.
+TEST_F(APIImplTest, StatesGoStaleWhenTimesGoBackMoreThanOneSecond)
+{
+    struct Case
+    {
+        const char* name;
+        double first;
+        double next;
+        bool stale;
+    };
+    const Case cases[] = {
+        {"the same time", 10.0, 10.0, false},
+        {"half a second back", 10.0, 9.5, false},
+        {"a second back", 10.0, 9.0, false},
+        {"two seconds back", 10.0, 8.0, true},
+        {"an hour back", 3610.0, 10.0, true},
+        {"back to zero", 10.0, 0.0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        api.reset();
+        api = std::make_unique<API>("Test game", GEOMETRY);
+        ser::Update first = wire::tracking(c.first);
+        wire::add_valid_user(first, 600, 400);
+        wire::add_sim_camera(first, false, 1, 0, 0.0f);
+        first.mutable_tracking_update()->mutable_people(0)->mutable_game_immersive_hud()->set_is_valid(true);
+        ASSERT_TRUE(deliver({first}));
+        ASSERT_TRUE(deliver({valid_user_at(c.next)}));
+        EXPECT_EQ(latest().user_state().timestamp_in_seconds, c.next);
+        EXPECT_EQ(latest().sim_game_camera_state().timestamp_in_seconds, c.stale ? -1.0 : c.first);
+        EXPECT_EQ(latest().game_immersive_hud_state().timestamp_in_seconds, c.stale ? -1.0 : c.first);
+    }
+}
+
 TEST_F(APIImplTest, PeopleWithoutStatesStillAdvanceTimestamp)
 {
     ASSERT_TRUE(deliver({valid_user_at(5.0)}));
