@@ -69,6 +69,7 @@
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "Common/Utils/OS/os_show_messages_receiver.h"
 #include "Common/Utils/OS/process_environment.h"
+#include "Common/Utils/OS/program_search_path.h"
 #include "Common/Utils/PyText.h"
 #include "Common/Utils/PyTextFormat.h"
 #include "Common/Utils/RegularFile.h"
@@ -515,16 +516,14 @@ bool App::session_bus_unreachable(const char* bus_address, const char* runtime_d
     std::error_code ignored;
     if (runtime_dir != nullptr && *runtime_dir != '\0' && fs::is_socket(fs::path(runtime_dir) / "bus", ignored))
         return false;
-    std::string_view rest = launcher_path != nullptr ? launcher_path : "";
-    while (true) {
-        const std::size_t colon = rest.find(':');
-        const std::string folder(rest.substr(0, colon));
-        if (!folder.empty() && ::access((fs::path(folder) / "dbus-launch").c_str(), X_OK) == 0)
+    if (launcher_path == nullptr || *launcher_path == '\0')
+        return true;
+    // A launcher found only through a relative entry would be one planted in the folder the program started in.
+    for (const std::string& folder : program_search_path::folders(launcher_path)) {
+        if (::access((fs::path(folder) / "dbus-launch").c_str(), X_OK) == 0)
             return false;
-        if (colon == std::string_view::npos)
-            return true;
-        rest.remove_prefix(colon + 1);
     }
+    return true;
 }
 
 namespace {

@@ -1307,6 +1307,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, SessionBusTest, ::testing::Values(
     BusCase{"ALauncherThatCannotRunIsNone", nullptr, "empty", {{"no_exec"}}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A launcher reached only through a relative entry (the folder the program was started in) is none: libdbus would
+// run a file planted there.
+class SessionBusRelativeLauncherTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SessionBusRelativeLauncherTest, ALauncherOnlyBehindARelativeEntryIsNone)
+{
+    const Folders folders;
+    const fs::path before = fs::current_path();
+    fs::current_path(folders.root / "runs");
+    const bool unreachable = App::session_bus_unreachable(nullptr, nullptr, GetParam());
+    fs::current_path(before);
+    EXPECT_TRUE(unreachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SessionBusRelativeLauncherTest,
+    ::testing::Values(".", ":", "/nonexistent-bindir:.", "../runs", "::/nonexistent-bindir"));
+
 }   // namespace session_bus
 
 namespace xwayland_platform {
