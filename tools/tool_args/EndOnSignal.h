@@ -101,8 +101,10 @@ private:
             children = _children;
             folders = _folders;
         }
-        for (const pid_t pid : children)
+        for (const pid_t pid : children) {
             ::kill(pid, SIGTERM);
+            ::kill(pid, SIGCONT);   // a stopped child would keep the request pending until the SIGKILL
+        }
         const auto grace_end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
         for (const pid_t pid : children) {
             while (::waitpid(pid, nullptr, WNOHANG) == 0) {
