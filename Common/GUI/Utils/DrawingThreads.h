@@ -1,6 +1,6 @@
 #pragma once
 
-// Qt fills large areas with the help of its global thread pool while the GUI thread waits for them. A pool thread
+// Qt (6.4) fills large areas with the help of its global thread pool while the GUI thread waits for them. A pool thread
 // that cannot start (a thread limit) loses its task, and the GUI thread then waits for ever: every window freezes.
 // So the pool's threads are started once, at start, and kept for the process's life; the pool never starts another.
 namespace drawing_threads {

@@ -270,7 +270,8 @@ INSTANTIATE_TEST_SUITE_P(Writers, MainWindowStoredElsewhereTest, ::testing::Valu
             w._changeSelectedProfile(w._in_game_camera_profiles_manager->DEFAULT_PROFILE_ID_FOR_OPENTRACK);
         },
         [](MainWindow& w) {
-            const InGameCameraProfileId& opentrack = w._in_game_camera_profiles_manager->DEFAULT_PROFILE_ID_FOR_OPENTRACK;
+            const InGameCameraProfileId& opentrack =
+                w._in_game_camera_profiles_manager->DEFAULT_PROFILE_ID_FOR_OPENTRACK;
             return w._currentInGameCameraProfileId() == opentrack;
         } }),
     [](const ::testing::TestParamInfo<StoredElsewhereCase>& info) { return std::string(info.param.name); });
