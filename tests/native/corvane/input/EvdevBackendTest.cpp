@@ -86,6 +86,42 @@ public:
 
     void unplug(const std::string& name) { std::filesystem::remove(_dir / name); }
 
+    // What the node's key state query answers from now on; without an answer, the query fails as on a pipe.
+    void keys_down_answer(const std::string& name, std::optional<std::set<int>> down)
+    {
+        std::lock_guard held(_lock);
+        _keys_down[name] = std::move(down);
+    }
+
+    std::optional<std::set<int>> keys_down(int fd, const std::string& path) override
+    {
+        {
+            std::lock_guard held(_lock);
+            auto found = _keys_down.find(std::filesystem::path(path).filename().string());
+            if (found != _keys_down.end() && found->second)
+                return found->second;
+        }
+        return EvdevAccess::keys_down(fd, path);
+    }
+
+    // A buffer overrun as the kernel reports it: SYN_DROPPED, what was left of the lost packet, then SYN_REPORT.
+    void drop(const std::string& name, const std::vector<std::pair<int, int>>& partial = {})
+    {
+        std::vector<input_event> events(1);
+        events[0].type = EV_SYN;
+        events[0].code = SYN_DROPPED;
+        for (const auto& [code, value] : partial) {
+            input_event event{};
+            event.type = EV_KEY;
+            event.code = static_cast<std::uint16_t>(code);
+            event.value = value;
+            events.push_back(event);
+        }
+        events.push_back(input_event{});
+        const auto size = static_cast<ssize_t>(events.size() * sizeof(input_event));
+        ASSERT_EQ(::write(_writers.at(name), events.data(), static_cast<std::size_t>(size)), size);
+    }
+
     void key(const std::string& name, int code, int value)
     {
         input_event events[2] = {};
@@ -117,6 +153,7 @@ private:
     std::size_t _devices = 0;
     int _changes = 0;
     std::set<std::string> _unreadable;
+    std::map<std::string, std::optional<std::set<int>>> _keys_down;
     std::map<std::string, int> _writers;
 };
 
@@ -560,6 +597,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvdevUnplugWhileHeldTest, ::testing::Values(
                {{S::Key, "event0", KEY_F, 2}, {S::Key, "event0", KEY_F, 0}, {S::Key, "event0", KEY_F12, 1},
                 {S::Key, "event0", KEY_F12, 0, 2}, {S::Capture}, {S::Key, "event0", KEY_Q, 1}},
                {{9, true}, {9, false}}, KEY_Q << 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Events lost to a full buffer (a stalled reader) take releases with them: what the node holds is read again, and
+// where it cannot be read nothing counts as held. F12 is a marker: 10 under Ctrl, 9 without.
+struct DropCase {
+    const char* name;
+    std::vector<int> before;                    // pressed before the overrun
+    std::vector<std::pair<int, int>> partial;   // what is left of the lost packet
+    std::optional<std::set<int>> down;          // what the node says is down after it; none: it cannot say
+    std::vector<std::pair<int, bool>> seen;
+};
+void PrintTo(const DropCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class EvdevDroppedEventsTest : public EvdevBackendTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(EvdevDroppedEventsTest, WhatIsDownIsReadAgainAfterAnOverrun)
+{
+    start({{"event0", KEYBOARD}}, 1);
+    detector->register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F << 16});
+    detector->register_hotkey(9, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F12 << 16});
+    detector->register_hotkey(10, HotkeySpecification{GameInputDeviceKind::Keyboard,
+                                                      (KEY_F12 << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL});
+    for (int code : GetParam().before)
+        input->key("event0", code, 1);
+    input->keys_down_answer("event0", GetParam().down);
+    input->drop("event0", GetParam().partial);
+    input->key("event0", KEY_F12, 1);
+    input->key("event0", KEY_F12, 0);
+    ASSERT_TRUE(events.wait_for(GetParam().seen.size()));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevDroppedEventsTest, ::testing::Values(
+    DropCase{"LostModifierReleaseUnreadable", {KEY_LEFTCTRL}, {}, std::nullopt, {{9, true}, {9, false}}},
+    DropCase{"LostModifierReleaseRead", {KEY_LEFTCTRL}, {}, std::set<int>{}, {{9, true}, {9, false}}},
+    DropCase{"ModifierStillDown", {KEY_LEFTCTRL}, {}, std::set<int>{KEY_LEFTCTRL}, {{10, true}, {10, false}}},
+    DropCase{"ModifierPressedInTheLostPart", {}, {}, std::set<int>{KEY_LEFTCTRL}, {{10, true}, {10, false}}},
+    DropCase{"LostKeyReleaseUnreadable", {KEY_F}, {}, std::nullopt, {{3, true}, {3, false}, {9, true}, {9, false}}},
+    DropCase{"LostKeyReleaseRead", {KEY_F}, {}, std::set<int>{}, {{3, true}, {3, false}, {9, true}, {9, false}}},
+    DropCase{"KeyStillDown", {KEY_F}, {}, std::set<int>{KEY_F}, {{3, true}, {9, true}, {9, false}}},
+    DropCase{"KeyPressedInTheLostPart", {}, {}, std::set<int>{KEY_F}, {{3, true}, {9, true}, {9, false}}},
+    // The rest of a broken packet says nothing sure: only the state read afterwards counts.
+    DropCase{"PartOfTheLostPacketIsIgnored", {}, {{KEY_LEFTCTRL, 1}, {KEY_F, 1}}, std::set<int>{},
+             {{9, true}, {9, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What a device holds when the detector stops (a restart, the quit) gets no release from it any more.
