@@ -177,8 +177,11 @@ void ModifiableHotkeyWidget::_onCapturedHotkeyReceived(const CapturedInput& hotk
     emit hotkeyChanged(_hotkey_id, _hotkey_specification);
 }
 
-bool ModifiableHotkeyWidget::claimEscapePress()
+bool ModifiableHotkeyWidget::claimEscapePress(bool auto_repeat)
 {
+    // Held past the repeat delay, the press that cancelled the capture must not close the window after all.
+    if (auto_repeat && _escape_press_claimed)
+        return true;
     constexpr std::chrono::milliseconds SAME_PRESS_WITHIN(500);
     const bool just_ended = _capture_ended_by_escape_at
                             && std::chrono::steady_clock::now() - *_capture_ended_by_escape_at <= SAME_PRESS_WITHIN;

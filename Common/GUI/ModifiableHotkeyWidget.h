@@ -53,8 +53,9 @@ public:
     void beginCapture();
     bool inCaptureMode() const;
     // Whether an Escape key press that reached the window belongs to a capture: one during it, or the first just
-    // after a capture an Escape ended (the same press comes by Qt's road too, before or after the capture's).
-    bool claimEscapePress();
+    // after a capture an Escape ended (the same press comes by Qt's road too, before or after the capture's), and
+    // the auto-repeats of a press it claimed, which is still held.
+    bool claimEscapePress(bool auto_repeat = false);
 
     void _changeToInputMode();
     void _changeToViewMode();

@@ -1129,7 +1129,7 @@ void QuickSetupDialog::_repositionOverlayedWidgetsAfterResizeEvent()
 void QuickSetupDialog::keyPressEvent(QKeyEvent* event)
 {
     ModifiableHotkeyWidget* editor = _panels.recenterPanel()->_hotkey_widget;
-    if (event->matches(QKeySequence::Cancel) && editor != nullptr && editor->claimEscapePress()) {
+    if (event->matches(QKeySequence::Cancel) && editor != nullptr && editor->claimEscapePress(event->isAutoRepeat())) {
         event->accept();
         return;
     }

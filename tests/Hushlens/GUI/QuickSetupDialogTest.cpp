@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -278,6 +279,63 @@ TEST_F(QuickSetupDialogTest, EscapeThatCancelsTheRecentreCaptureLeavesTheWizardO
         EXPECT_FALSE(dialog->isVisible());
     }
 }
+
+// Escape held down to cancel the capture: its repeats are the same press, not a new request to close the wizard.
+// A later press of its own still closes it.
+struct HeldEscapeCase {
+    const char* name;
+    bool window_first;   // the window gets the press before the capture is delivered
+    int repeats;
+};
+void PrintTo(const HeldEscapeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class QuickSetupDialogHeldEscapeTest : public QuickSetupDialogTest, public ::testing::WithParamInterface<HeldEscapeCase>
+{
+};
+
+TEST_P(QuickSetupDialogHeldEscapeTest, RepeatsOfTheEscapeThatCancelledTheCaptureLeaveTheWizardOpen)
+{
+    auto dialog = make();
+    dialog->show();
+    dialog->quickSetupIndex()->setPanelIndex(PanelIndex::RECENTER);
+    ModifiableHotkeyWidget* editor = dialog->_panels.recenterPanel()->_hotkey_widget;
+    editor->beginCapture();
+    ASSERT_TRUE(editor->inCaptureMode());
+    const auto captured = [&] {
+        editor->_onCapturedHotkeyReceived(
+            corvane::input::CapturedInput{key(corvane::input::KEYBOARD_ESCAPE_NATIVE_CODE)});
+    };
+    const auto escape = [&](QEvent::Type type, bool auto_repeat) {
+        QKeyEvent event(type, Qt::Key_Escape, Qt::NoModifier, QString(), auto_repeat);
+        QApplication::sendEvent(dialog.get(), &event);
+    };
+    if (!GetParam().window_first)
+        captured();
+    escape(QEvent::KeyPress, false);
+    if (GetParam().window_first)
+        captured();
+    QCoreApplication::processEvents();
+    for (int i = 0; i < GetParam().repeats; ++i) {
+        escape(QEvent::KeyRelease, true);
+        escape(QEvent::KeyPress, true);
+    }
+    escape(QEvent::KeyRelease, false);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->quickSetupIndex()->panelIndex(), PanelIndex::RECENTER);
+    EXPECT_EQ(editor->hotkeySpecification(), key(10));
+
+    escape(QEvent::KeyPress, false);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuickSetupDialogHeldEscapeTest, ::testing::Values(
+    HeldEscapeCase{"WindowFirstOneRepeat", true, 1},
+    HeldEscapeCase{"WindowFirstManyRepeats", true, 5},
+    HeldEscapeCase{"CaptureFirstOneRepeat", false, 1},
+    HeldEscapeCase{"CaptureFirstManyRepeats", false, 5}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct CameraStepEnterCase {
     const char* name;
