@@ -1,10 +1,12 @@
 #include "x11_backend.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <vector>
@@ -134,6 +136,7 @@ struct X11Backend::State {
     xcb_window_t root = XCB_NONE;
     std::optional<ModifierMap> modifier_flags;   // the thread's once it runs
     std::optional<X11ButtonMap> buttons;         // the thread's once it runs
+    std::array<std::uint8_t, 32> keys_down_at_start{};   // the server's key bits, read once the raw events flow
     int wake_fd = -1;
     std::atomic<bool> failed{false};
 
@@ -195,18 +198,44 @@ bool _select_raw_events(xcb_connection_t* connection, X11Backend::State& state, 
     return true;
 }
 
+// The server's key bits: read after the raw events are selected, so no release falls between the two.
+void _read_keys_down(xcb_connection_t* connection, X11Backend::State& state)
+{
+    xcb_generic_error_t* error = nullptr;
+    xcb_query_keymap_reply_t* reply = xcb_query_keymap_reply(connection, xcb_query_keymap(connection), &error);
+    std::free(error);
+    if (reply == nullptr) {
+        log_line(logging::LogSeverity::WARN, "X11 key state unreadable: modifiers down now count from their release");
+        return;
+    }
+    std::copy(std::begin(reply->keys), std::end(reply->keys), state.keys_down_at_start.begin());
+    std::free(reply);
+}
+
 void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<bool>& stopping)
 {
     std::map<int, int> held_modifiers;   // X key code - 8 -> the flag its press gave
     std::optional<ModifierMap>& modifier_map = state->modifier_flags;
     X11ButtonMap& buttons = *state->buttons;
+    // A modifier already down when the program starts holds its flag as if its press had been seen; other keys
+    // start no hold, their releases end nothing.
+    for (int x_code = 8; x_code < 256; ++x_code)
+        if (state->keys_down_at_start[static_cast<std::size_t>(x_code / 8)] & (1u << (x_code % 8))) {
+            const int code = x_code - 8;
+            if (_is_modifier(modifier_map, code))
+                held_modifiers.emplace(code, _modifier_flag(modifier_map, code));
+        }
     const int x_fd = xcb_get_file_descriptor(state->connection);
+    bool queued = true;   // the key state's reply may have left events in xcb's queue, which poll does not see
     while (!stopping.load()) {
-        pollfd fds[2] = {{state->wake_fd, POLLIN, 0}, {x_fd, POLLIN, 0}};
-        if (::poll(fds, 2, -1) < 0 && errno != EINTR)
-            break;
-        if (stopping.load())
-            return;
+        if (!queued) {
+            pollfd fds[2] = {{state->wake_fd, POLLIN, 0}, {x_fd, POLLIN, 0}};
+            if (::poll(fds, 2, -1) < 0 && errno != EINTR)
+                break;
+            if (stopping.load())
+                return;
+        }
+        queued = false;
         while (xcb_generic_event_t* generic = xcb_poll_for_event(state->connection)) {
             if (buttons.take_change(generic)) {
                 std::free(generic);
@@ -304,6 +333,7 @@ bool X11Backend::start(const std::string& display)
         _state->failed.store(true);
         return false;
     }
+    _read_keys_down(state->connection, *state);
     _state = state;
     if (!_thread.start("CorvaneInputX11", [state](const std::atomic<bool>& stopping) { _run(state, stopping); })) {
         _state->failed.store(true);

@@ -646,6 +646,43 @@ INSTANTIATE_TEST_SUITE_P(Cases, EvdevDroppedEventsTest, ::testing::Values(
              {{9, true}, {9, false}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A key already down when the keyboard is first read (the program started from a shortcut): a modifier counts for
+// the keys that follow until its release; any other key starts no hold. F12 is a marker: 10 under Ctrl, 9 without.
+struct DownAtStartCase {
+    const char* name;
+    std::set<int> down;
+    std::vector<std::pair<int, bool>> seen;
+};
+void PrintTo(const DownAtStartCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class EvdevDownAtStartTest : public EvdevBackendTest, public ::testing::WithParamInterface<DownAtStartCase> {};
+
+TEST_P(EvdevDownAtStartTest, AModifierDownBeforeTheStartCountsUntilItsRelease)
+{
+    input->keys_down_answer("event0", GetParam().down);
+    start({{"event0", KEYBOARD}}, 1);
+    detector->register_hotkey(9, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F12 << 16});
+    detector->register_hotkey(10, HotkeySpecification{GameInputDeviceKind::Keyboard,
+                                                      (KEY_F12 << 16) | KEYBOARD_NATIVE_MODIFIER_CONTROL});
+    input->key("event0", KEY_F12, 1);
+    input->key("event0", KEY_F12, 0);
+    for (int code : GetParam().down)
+        input->key("event0", code, 0);
+    input->key("event0", KEY_F12, 1);
+    input->key("event0", KEY_F12, 0);
+    ASSERT_TRUE(events.wait_for(GetParam().seen.size()));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, GetParam().seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevDownAtStartTest, ::testing::Values(
+    DownAtStartCase{"ControlDown", {KEY_LEFTCTRL}, {{10, true}, {10, false}, {9, true}, {9, false}}},
+    DownAtStartCase{"RightControlDown", {KEY_RIGHTCTRL}, {{10, true}, {10, false}, {9, true}, {9, false}}},
+    DownAtStartCase{"PlainKeyDown", {KEY_A}, {{9, true}, {9, false}, {9, true}, {9, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // What a device holds when the detector stops (a restart, the quit) gets no release from it any more.
 struct StopCase { const char* name; EvdevDeviceInfo device; int code; HotkeySpecification binding; };
 void PrintTo(const StopCase& row, std::ostream* out)

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,58 @@ TEST(X11BackendXwaylandTest, KeyHeldOnAKeyboardThatGoesIsReleased)
     std::lock_guard held(seen.lock);
     EXPECT_EQ(seen.events, (std::vector<std::string>{"3 down", "3 up"}));
 }
+
+// A key already down when the detector starts (the program launched or relaunched from a shortcut): the server
+// knows it is held, so a modifier counts for the keys that follow, and any other key starts no hold of its own.
+struct HeldAtStartCase {
+    const char* name;
+    const char* held;    // xdotool's name of the key down before the start
+    int fired;           // the binding the next F press fires
+};
+void PrintTo(const HeldAtStartCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class X11HeldAtStartTest : public ::testing::TestWithParam<HeldAtStartCase> {};
+
+TEST_P(X11HeldAtStartTest, AKeyDownBeforeTheStartCountsAsHeld)
+{
+    XvfbServer x;
+    ASSERT_TRUE(x.running());
+    orvel_test::ScratchFolder scratch;
+    auto access = std::make_shared<NoDevices>();
+    access->dir = (scratch.path() / "input").string();
+    Seen seen;
+    HotkeysDetector detector(HotkeysDetector::Callbacks{[&](int id, bool pressed) {
+                                 std::lock_guard held(seen.lock);
+                                 seen.events.push_back(std::to_string(id) + (pressed ? " down" : " up"));
+                                 seen.changed.notify_all();
+                             }},
+                             HotkeysDetectorOptions{access, true});
+    detector.set_qt_platform_name("xcb");
+    constexpr int F = 33 << 16;
+    const int flags[] = {0, KEYBOARD_NATIVE_MODIFIER_CONTROL, KEYBOARD_NATIVE_MODIFIER_SHIFT,
+                         KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION};
+    for (int id = 1; id <= 4; ++id)
+        detector.register_hotkey(id, HotkeySpecification{GameInputDeviceKind::Keyboard, F | flags[id - 1]});
+    ASSERT_EQ(x.run(std::string("xdotool keydown ") + GetParam().held), 0);
+    ASSERT_TRUE(detector.start());
+    ASSERT_EQ(detector.active_keyboard_backend(), KeyboardBackendKind::LinuxXRecord);
+    ASSERT_EQ(x.run("xdotool key f"), 0);
+    ASSERT_EQ(x.run(std::string("xdotool keyup ") + GetParam().held), 0);
+    ASSERT_EQ(x.run("xdotool key f"), 0);   // after the release: F alone
+    ASSERT_TRUE(seen.wait_for(4));
+    std::lock_guard held(seen.lock);
+    const std::string fired = std::to_string(GetParam().fired);
+    EXPECT_EQ(seen.events, (std::vector<std::string>{fired + " down", fired + " up", "1 down", "1 up"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, X11HeldAtStartTest, ::testing::Values(
+    HeldAtStartCase{"LeftControl", "Control_L", 2},
+    HeldAtStartCase{"RightShift", "Shift_R", 3},
+    HeldAtStartCase{"LeftAlt", "Alt_L", 4},
+    HeldAtStartCase{"PlainKey", "a", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(X11BackendStopTest, StopsTwiceAndFallsBackWithoutServer)
 {
