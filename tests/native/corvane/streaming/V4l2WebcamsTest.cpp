@@ -87,6 +87,30 @@ private:
     }
 };
 
+// The first camera of `camera_context`, started in 64x48 at 30 frames a second with `listener` registered; null, with
+// the failure said, where a step fails.
+std::shared_ptr<Device> started_first_camera(Context& camera_context, DeviceListener& listener)
+{
+    if (!camera_context.start_driver(Driver::V4L2_WEBCAM)) {
+        ADD_FAILURE() << "the webcam driver did not start";
+        return nullptr;
+    }
+    auto device = camera_context.create_device(camera_context.list_devices().at(0));
+    if (device == nullptr) {
+        ADD_FAILURE() << "no device for the first camera";
+        return nullptr;
+    }
+    DeviceSettings settings;
+    settings.format = "64x48@30";
+    device->apply_settings(settings);
+    device->register_listener(&listener);
+    if (!device->connect() || !device->start()) {
+        ADD_FAILURE() << "the first camera did not start";
+        return nullptr;
+    }
+    return device;
+}
+
 FakeV4l2Node webcam(const std::string& path = "/dev/video0", const std::string& serial = "SN-0042")
 {
     FakeV4l2Node node;
@@ -343,21 +367,15 @@ TEST_F(V4l2WebcamsTest, CameraModelHasTheSizeTheDriverSet)
         node.set_size = c.set_size;
         system->plug(node);
         Context camera_context(system);
-        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
-        auto device = camera_context.create_device(camera_context.list_devices().at(0));
-        ASSERT_NE(device, nullptr);
         Recorder events;
-        DeviceSettings settings;
-        settings.format = "64x48@30";
-        device->apply_settings(settings);
-        device->register_listener(&events);
-        ASSERT_TRUE(device->connect());
-        ASSERT_TRUE(device->start());
+        auto device = started_first_camera(camera_context, events);
+        ASSERT_NE(device, nullptr);
         std::vector<std::pair<int, int>> models;
         for (const auto& [width, height] : {c.size, c.size_after_change}) {
             if (models.size() == 1) {
                 node.set_size = c.set_size_after_change;
                 system->change(node);
+                DeviceSettings settings;
                 settings.format = "32x24@15";
                 device->apply_settings(settings);
                 const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
@@ -401,16 +419,9 @@ TEST_F(V4l2WebcamsTest, FramesSayHowATurnedSensorLies)
         node.sensor_rotation = c.sensor_rotation;
         system->plug(node);
         Context camera_context(system);
-        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
-        auto device = camera_context.create_device(camera_context.list_devices().at(0));
-        ASSERT_NE(device, nullptr);
         Recorder frames;
-        DeviceSettings settings;
-        settings.format = "64x48@30";
-        device->apply_settings(settings);
-        device->register_listener(&frames);
-        ASSERT_TRUE(device->connect());
-        ASSERT_TRUE(device->start());
+        auto device = started_first_camera(camera_context, frames);
+        ASSERT_NE(device, nullptr);
         ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 16, 235), 1.0));
         ASSERT_TRUE(frames.wait_for([&] { return frames.orientations.size() == 1; }));
         {
@@ -657,16 +668,9 @@ TEST_F(V4l2WebcamsTest, StartOfASilentCameraStartsItsStreamAfresh)
         system = std::make_shared<FakeV4l2System>();
         system->plug(webcam());
         Context camera_context(system);
-        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
-        auto device = camera_context.create_device(camera_context.list_devices().at(0));
-        ASSERT_NE(device, nullptr);
         Recorder events;
-        DeviceSettings settings;
-        settings.format = "64x48@30";
-        device->apply_settings(settings);
-        device->register_listener(&events);
-        ASSERT_TRUE(device->connect());
-        ASSERT_TRUE(device->start());
+        auto device = started_first_camera(camera_context, events);
+        ASSERT_NE(device, nullptr);
         const auto stream_starts = [&] {
             const auto calls = system->calls("/dev/video0");
             return std::count(calls.begin(), calls.end(), "STREAMON");
