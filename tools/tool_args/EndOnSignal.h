@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <mutex>
@@ -43,6 +44,12 @@ public:
             sigaddset(&_signals, SIGHUP);
         ::pthread_sigmask(SIG_BLOCK, &_signals, nullptr);
         std::thread([this] { _take_signals(); }).detach();
+        // A tool whose work fails because a signal is ending its children (a server that did not start) must not
+        // end on its own meanwhile: its exit waits for the signals' thread, which holds the lock to the end.
+        std::atexit([] {
+            instance()._lock.lock();
+            instance()._lock.unlock();
+        });
     }
 
     // A scratch folder or file of the tool's own, removed with all it holds.
