@@ -296,3 +296,193 @@ SettingsConfig setup_wizard_modified_config(const TrackerSettingsConfig& given_t
     return SettingsConfig(std::move(tracker), std::nullopt, std::move(hotkeys), std::nullopt, std::nullopt,
                           std::nullopt, std::nullopt);
 }
+
+namespace {
+
+// `out` with each field of `changed` that differs from `reference`.
+#define ORVEL_TAKE_CHANGED(field)                  \
+    if (changed.field() != reference.field())      \
+        out = out.with_##field(changed.field());
+
+template <class Part, class Merge>
+std::optional<Part> _part_changed_beside_edits(const std::optional<Part>& reference, const std::optional<Part>& shown,
+                                               const std::optional<Part>& changed, Merge merge)
+{
+    if (!changed)
+        return shown;
+    if (!reference || !shown)
+        return changed;
+    return merge(*reference, *shown, *changed);
+}
+
+DeviceConfig _device_changed_beside_edits(const DeviceConfig& reference, const DeviceConfig& shown,
+                                          const DeviceConfig& changed)
+{
+    const bool camera_changed = changed.unique_id() != reference.unique_id()
+        || changed.friendly_name() != reference.friendly_name()
+        || changed.exclusive_control() != reference.exclusive_control() || changed.format() != reference.format();
+    const DeviceConfig& camera = camera_changed ? changed : shown;
+    const DeviceConfig& mirror = changed.mirror() != reference.mirror() ? changed : shown;
+    const DeviceConfig& phone_mode =
+        changed.ios_device_connection_mode() != reference.ios_device_connection_mode() ? changed : shown;
+    const DeviceConfig& phone_ip = changed.ios_device_manual_ip() != reference.ios_device_manual_ip() ? changed : shown;
+    return DeviceConfig(camera.unique_id(), camera.friendly_name(), camera.exclusive_control(), camera.format(),
+                        mirror.mirror(), phone_mode.ios_device_connection_mode(), phone_ip.ios_device_manual_ip());
+}
+
+TrackerSettingsConfig _tracker_changed_beside_edits(const TrackerSettingsConfig& reference,
+                                                    const TrackerSettingsConfig& shown,
+                                                    const TrackerSettingsConfig& changed)
+{
+    TrackerSettingsConfig out = shown;
+    ORVEL_TAKE_CHANGED(head_tracking_filtering_amount)
+    ORVEL_TAKE_CHANGED(gaze_filtering_amount)
+    ORVEL_TAKE_CHANGED(head_tracking_translation_beta)
+    ORVEL_TAKE_CHANGED(head_tracking_translation_fcmin)
+    ORVEL_TAKE_CHANGED(head_tracking_rotation_beta)
+    ORVEL_TAKE_CHANGED(head_tracking_rotation_fcmin)
+    ORVEL_TAKE_CHANGED(head_rotation_adaptive_exponent)
+    ORVEL_TAKE_CHANGED(head_rotation_adaptive_importance)
+    ORVEL_TAKE_CHANGED(head_rotation_adaptive_normalization_speed)
+    ORVEL_TAKE_CHANGED(head_rotation_adaptive_max_cutoff_freq_hz)
+    ORVEL_TAKE_CHANGED(head_stability_override)
+    ORVEL_TAKE_CHANGED(head_rotation_adaptive_deadzone)
+    ORVEL_TAKE_CHANGED(eyes_selection)
+    ORVEL_TAKE_CHANGED(one_point_calibration_overlay_opacity_percentage)
+    return out.with_camera_settings(_part_changed_beside_edits(reference.camera_settings(), shown.camera_settings(),
+                                                               changed.camera_settings(),
+                                                               camera_settings_changed_beside_edits));
+}
+
+SystemSettingsConfig _system_changed_beside_edits(const SystemSettingsConfig& reference,
+                                                  const SystemSettingsConfig& shown,
+                                                  const SystemSettingsConfig& changed)
+{
+    SystemSettingsConfig out = shown;
+    ORVEL_TAKE_CHANGED(power_mode)
+    ORVEL_TAKE_CHANGED(graphics_device)
+    ORVEL_TAKE_CHANGED(run_at_startup)
+    ORVEL_TAKE_CHANGED(start_tracker_at_app_launch)
+    ORVEL_TAKE_CHANGED(language_locale)
+    return out;
+}
+
+HotkeysSettingsConfig _hotkeys_changed_beside_edits(const HotkeysSettingsConfig& reference,
+                                                    const HotkeysSettingsConfig& shown,
+                                                    const HotkeysSettingsConfig& changed)
+{
+    HotkeysSettingsConfig out = shown;
+    ORVEL_TAKE_CHANGED(quick_recalibration_hotkeys)
+    ORVEL_TAKE_CHANGED(toggle_privacy_view_hotkeys)
+    ORVEL_TAKE_CHANGED(open_tray_hotkeys)
+    ORVEL_TAKE_CHANGED(mouse_warping_hotkeys)
+    ORVEL_TAKE_CHANGED(toggle_in_game_camera_active_hotkeys)
+    ORVEL_TAKE_CHANGED(toggle_in_game_camera_zeroed_hotkeys)
+    ORVEL_TAKE_CHANGED(toggle_eye_tracking_overlay_hotkeys)
+    ORVEL_TAKE_CHANGED(toggle_in_game_camera_eye_tracking_enabled_hotkeys)
+    ORVEL_TAKE_CHANGED(toggle_in_game_camera_head_tracking_enabled_hotkeys)
+    ORVEL_TAKE_CHANGED(toggle_tracker_hotkeys)
+    return out;
+}
+
+GazeOverlaySettingsConfig _gaze_overlay_changed_beside_edits(const GazeOverlaySettingsConfig& reference,
+                                                             const GazeOverlaySettingsConfig& shown,
+                                                             const GazeOverlaySettingsConfig& changed)
+{
+    GazeOverlaySettingsConfig out = shown;
+    ORVEL_TAKE_CHANGED(gaze_overlay_enabled)
+    ORVEL_TAKE_CHANGED(gaze_overlay_for_streaming_enabled)
+    ORVEL_TAKE_CHANGED(gaze_overlay_color_red)
+    ORVEL_TAKE_CHANGED(gaze_overlay_color_green)
+    ORVEL_TAKE_CHANGED(gaze_overlay_color_blue)
+    ORVEL_TAKE_CHANGED(gaze_overlay_color_alpha)
+    ORVEL_TAKE_CHANGED(gaze_overlay_radius_percentage)
+    return out;
+}
+
+InGameCameraSettingsConfig _in_game_camera_changed_beside_edits(const InGameCameraSettingsConfig& reference,
+                                                                const InGameCameraSettingsConfig& shown,
+                                                                const InGameCameraSettingsConfig& changed)
+{
+    InGameCameraSettingsConfig out = shown;
+    ORVEL_TAKE_CHANGED(current_profile_id)
+    return out;
+}
+
+GameConnectionsSettingsConfig _game_connections_changed_beside_edits(const GameConnectionsSettingsConfig& reference,
+                                                                     const GameConnectionsSettingsConfig& shown,
+                                                                     const GameConnectionsSettingsConfig& changed)
+{
+    GameConnectionsSettingsConfig out = shown;
+    ORVEL_TAKE_CHANGED(game_camera_output_mode)
+    ORVEL_TAKE_CHANGED(opentrack_udp_port)
+    ORVEL_TAKE_CHANGED(windows_npclient_interface_mode)
+    return out;
+}
+
+ProductivityAndPrivacySettingsConfig _productivity_changed_beside_edits(
+    const ProductivityAndPrivacySettingsConfig& reference, const ProductivityAndPrivacySettingsConfig& shown,
+    const ProductivityAndPrivacySettingsConfig& changed)
+{
+    ProductivityAndPrivacySettingsConfig out = shown;
+    ORVEL_TAKE_CHANGED(window_switching_enabled)
+    ORVEL_TAKE_CHANGED(mouse_jump_enabled)
+    ORVEL_TAKE_CHANGED(mouse_warping_enabled)
+    ORVEL_TAKE_CHANGED(window_switching_delay)
+    ORVEL_TAKE_CHANGED(mouse_jump_mode)
+    ORVEL_TAKE_CHANGED(mouse_jump_previous_visualization_mode)
+    ORVEL_TAKE_CHANGED(mouse_warp_on_touchpad_touch)
+    ORVEL_TAKE_CHANGED(privacy_view_enabled)
+    ORVEL_TAKE_CHANGED(privacy_mode)
+    ORVEL_TAKE_CHANGED(visible_area_mode)
+    ORVEL_TAKE_CHANGED(presence_detection_enabled)
+    ORVEL_TAKE_CHANGED(blur_intensity)
+    ORVEL_TAKE_CHANGED(blur_fade)
+    ORVEL_TAKE_CHANGED(dim_intensity)
+    ORVEL_TAKE_CHANGED(dim_fade)
+    ORVEL_TAKE_CHANGED(rectangle_width)
+    ORVEL_TAKE_CHANGED(rectangle_height)
+    ORVEL_TAKE_CHANGED(circle_diameter)
+    ORVEL_TAKE_CHANGED(system_lock_timeout)
+    return out;
+}
+
+#undef ORVEL_TAKE_CHANGED
+
+}   // namespace
+
+CameraSettingsConfig camera_settings_changed_beside_edits(const CameraSettingsConfig& reference,
+                                                          const CameraSettingsConfig& shown,
+                                                          const CameraSettingsConfig& changed)
+{
+    CameraSettingsConfig out = shown.with_device(
+        _device_changed_beside_edits(reference.device(), shown.device(), changed.device()));
+    if (changed.main_screen_uid() != reference.main_screen_uid())
+        out = out.with_main_screen_uid(changed.main_screen_uid());
+    if (changed.camera_tilt() != reference.camera_tilt())
+        out = out.with_camera_tilt(changed.camera_tilt());
+    if (changed.camera_position() != reference.camera_position())
+        out = out.with_camera_position(changed.camera_position());
+    return out;
+}
+
+SettingsConfig settings_changed_beside_edits(const SettingsConfig& reference, const SettingsConfig& shown,
+                                             const SettingsConfig& changed)
+{
+    return SettingsConfig(
+        _part_changed_beside_edits(reference.tracker_settings(), shown.tracker_settings(), changed.tracker_settings(),
+                                   _tracker_changed_beside_edits),
+        _part_changed_beside_edits(reference.system_settings(), shown.system_settings(), changed.system_settings(),
+                                   _system_changed_beside_edits),
+        _part_changed_beside_edits(reference.hotkeys_settings(), shown.hotkeys_settings(), changed.hotkeys_settings(),
+                                   _hotkeys_changed_beside_edits),
+        _part_changed_beside_edits(reference.gaze_overlay_settings(), shown.gaze_overlay_settings(),
+                                   changed.gaze_overlay_settings(), _gaze_overlay_changed_beside_edits),
+        _part_changed_beside_edits(reference.in_game_camera_settings(), shown.in_game_camera_settings(),
+                                   changed.in_game_camera_settings(), _in_game_camera_changed_beside_edits),
+        _part_changed_beside_edits(reference.game_connections_settings(), shown.game_connections_settings(),
+                                   changed.game_connections_settings(), _game_connections_changed_beside_edits),
+        _part_changed_beside_edits(reference.productivity_and_privacy_settings(),
+                                   shown.productivity_and_privacy_settings(),
+                                   changed.productivity_and_privacy_settings(), _productivity_changed_beside_edits));
+}

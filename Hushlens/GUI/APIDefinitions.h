@@ -1298,6 +1298,17 @@ SettingsConfig setup_wizard_modified_config(const TrackerSettingsConfig& given_t
                                             const CameraSettingsConfig& chosen_camera_settings,
                                             const HotkeySpecification& chosen_recalibration_hotkey);
 
+// What a window shows after the stored settings went from `reference` to `changed` elsewhere while it showed `shown`:
+// each field the change reached takes its new value (a change to a field the user edited wins), every other field
+// keeps what is shown, so an edit not yet saved stays, even beside the change. A part absent from `changed` keeps
+// what is shown; a part absent from `reference` or `shown` takes `changed` whole. Within a camera's device, the
+// camera, its format and its access go together.
+CameraSettingsConfig camera_settings_changed_beside_edits(const CameraSettingsConfig& reference,
+                                                          const CameraSettingsConfig& shown,
+                                                          const CameraSettingsConfig& changed);
+SettingsConfig settings_changed_beside_edits(const SettingsConfig& reference, const SettingsConfig& shown,
+                                             const SettingsConfig& changed);
+
 static_assert(!std::is_default_constructible_v<FeaturesEnabledConfig>);
 static_assert(!std::is_default_constructible_v<CameraDescription>);
 static_assert(!std::is_default_constructible_v<CameraSettingsConfig>);
@@ -1325,3 +1336,4 @@ static_assert(!std::is_default_constructible_v<InGameCameraProfileSettingsConfig
 static_assert(!std::is_default_constructible_v<InGameCameraProfileInfo>);
 static_assert(!std::is_default_constructible_v<GameConnectionsSettingsConfig>);
 static_assert(!std::is_default_constructible_v<SoftwareUpdateSettingsConfig>);
+

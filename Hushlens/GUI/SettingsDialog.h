@@ -172,6 +172,7 @@ protected:
     // true: save, false: discard; empty: a hide ended the question and took the changes in hand.
     std::optional<bool> _askToApplyCurrentTabChangesBeforeLeaving();
     void _applyAllCurrentSettingsConfigToUI();
+    void _applySettingsConfigToUI(const SettingsConfig& config);
     static bool _tabHasSaveButton(SettingsContentTabEnum tab);
     static bool _tabAutoSavesUserSettings(SettingsContentTabEnum tab);
     bool _tabSettingsChangedAndUnsaved(SettingsContentTabEnum tab) const;

@@ -29,38 +29,6 @@ bool _present(const std::optional<Group>& group, const char* group_name)
     return false;
 }
 
-// The fields of a group that the tray's switches and mode rows (and the hotkeys that flip them) write, from `from`.
-GazeOverlaySettingsConfig _with_tray_fields(const GazeOverlaySettingsConfig& base,
-                                            const GazeOverlaySettingsConfig& from)
-{
-    return base.with_gaze_overlay_enabled(from.gaze_overlay_enabled());
-}
-
-ProductivityAndPrivacySettingsConfig _with_tray_fields(const ProductivityAndPrivacySettingsConfig& base,
-                                                       const ProductivityAndPrivacySettingsConfig& from)
-{
-    return base.with_privacy_view_enabled(from.privacy_view_enabled())
-        .with_privacy_mode(from.privacy_mode())
-        .with_visible_area_mode(from.visible_area_mode())
-        .with_presence_detection_enabled(from.presence_detection_enabled())
-        .with_window_switching_enabled(from.window_switching_enabled())
-        .with_mouse_jump_enabled(from.mouse_jump_enabled())
-        .with_mouse_warping_enabled(from.mouse_warping_enabled());
-}
-
-// A page edited while only its tray fields changed elsewhere: what it shows with the new tray fields, so neither
-// the edit nor the switch is lost; none when the change reached other fields too, or nothing waits on the page.
-template <class Group>
-std::optional<Group> _edit_beside_tray_change(const std::optional<Group>& reference, const std::optional<Group>& shown,
-                                              const std::optional<Group>& changed)
-{
-    if (!reference || !shown || !changed || *shown == *reference || *changed == *reference)
-        return std::nullopt;
-    if (_with_tray_fields(*reference, *changed) != *changed)
-        return std::nullopt;
-    return _with_tray_fields(*shown, *changed);
-}
-
 }   // namespace
 
 void SettingsDialog::updateWithUserSettings(const SettingsConfig& config)
@@ -75,59 +43,22 @@ void SettingsDialog::updateWithSettingsChangedElsewhere(const SettingsConfig& co
         updateWithUserSettings(config);
         return;
     }
-    // The pages are the only place edits not yet saved live: a hotkey pressed while the window is open must not
-    // revert them, nor take the changes a Save or an auto-save is about to write.
-    const SettingsConfig shown = getUserSettingsConfig();
-    const SettingsConfig pending = settings_dialog_modified_config(*_settings_config, shown);
-    const SettingsConfig changed = settings_dialog_modified_config(*_settings_config, config);
-    const std::optional<GazeOverlaySettingsConfig> overlay_beside = _edit_beside_tray_change(
-        _settings_config->gaze_overlay_settings(), shown.gaze_overlay_settings(), config.gaze_overlay_settings());
-    const std::optional<ProductivityAndPrivacySettingsConfig> productivity_beside = _edit_beside_tray_change(
-        _settings_config->productivity_and_privacy_settings(), shown.productivity_and_privacy_settings(),
-        config.productivity_and_privacy_settings());
-    updateWithUserSettings(config);
-    const auto kept = [](const auto& pending_group, const auto& changed_group, const auto& shown_group) {
-        return pending_group.has_value() && !changed_group.has_value() && shown_group.has_value();
-    };
-    const bool hotkeys_kept = kept(pending.hotkeys_settings(), changed.hotkeys_settings(), shown.hotkeys_settings());
-    const std::optional<HotkeysSettingsConfig>& hotkeys =
-        hotkeys_kept ? shown.hotkeys_settings() : config.hotkeys_settings();
-    if (!hotkeys)
-        return;   // the fill said it; the pages that show hotkeys keep what they show
-    if (hotkeys_kept)
-        _hotkeys_settings_widget->updateWithUserSettings(*hotkeys);
-    if (kept(pending.system_settings(), changed.system_settings(), shown.system_settings()))
-        _system_settings_widget->updateWithUserSettings(*shown.system_settings());
-    const bool tracker_kept = kept(pending.tracker_settings(), changed.tracker_settings(), shown.tracker_settings());
-    if ((tracker_kept || hotkeys_kept) && config.tracker_settings())
-        _tracker_settings_widget->updateWithUserSettings(
-            tracker_kept ? *shown.tracker_settings() : *config.tracker_settings(), *hotkeys);
-    if (kept(pending.gaze_overlay_settings(), changed.gaze_overlay_settings(), shown.gaze_overlay_settings()))
-        _gaze_overlay_settings_widget->updateWithUserSettings(*shown.gaze_overlay_settings());
-    else if (overlay_beside)
-        _gaze_overlay_settings_widget->updateWithUserSettings(*overlay_beside);
-    if (kept(pending.in_game_camera_settings(), changed.in_game_camera_settings(), shown.in_game_camera_settings()))
-        _in_game_camera_settings_widget->updateWithUserSettings(*shown.in_game_camera_settings());
-    if (kept(pending.game_connections_settings(), changed.game_connections_settings(),
-             shown.game_connections_settings()))
-        _game_connections_settings_widget->updateWithUserSettings(*shown.game_connections_settings());
-    const bool productivity_kept = kept(pending.productivity_and_privacy_settings(),
-                                        changed.productivity_and_privacy_settings(),
-                                        shown.productivity_and_privacy_settings());
-    if ((productivity_kept || productivity_beside || hotkeys_kept) && config.productivity_and_privacy_settings()) {
-        const auto& productivity = productivity_kept     ? shown.productivity_and_privacy_settings()
-                                   : productivity_beside ? productivity_beside
-                                                         : config.productivity_and_privacy_settings();
-        _productivity_and_privacy_settings_widget->updateWithUserSettings(*productivity, *hotkeys);
-    }
-    _onSettingsModified();
+    // The pages are the only place edits not yet saved live: a change from elsewhere (a hotkey, a camera found, a
+    // mirror flip) shows in the fields it reached and must not revert the others, nor take the changes a Save or an
+    // auto-save is about to write.
+    const SettingsConfig shown = settings_changed_beside_edits(*_settings_config, getUserSettingsConfig(), config);
+    _settings_config = config;
+    _applySettingsConfigToUI(shown);
 }
 
 void SettingsDialog::_applyAllCurrentSettingsConfigToUI()
 {
-    if (!_settings_config)
-        return;
-    const SettingsConfig& stored = *_settings_config;
+    if (_settings_config)
+        _applySettingsConfigToUI(*_settings_config);
+}
+
+void SettingsDialog::_applySettingsConfigToUI(const SettingsConfig& stored)
+{
     const bool hotkeys = _present(stored.hotkeys_settings(), "hotkeys_settings");
     if (_present(stored.system_settings(), "system_settings"))
         _system_settings_widget->updateWithUserSettings(*stored.system_settings());

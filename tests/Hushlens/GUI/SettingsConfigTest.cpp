@@ -1,3 +1,4 @@
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "Hushlens/GUI/APIDefinitions.h"
@@ -163,4 +164,143 @@ TEST(SettingsConfigTest, WizardGivesOnlyTheChangedCameraAndRecentreHotkey)
     const SettingsConfig from_none =
         setup_wizard_modified_config(_tracker().with_camera_settings(std::nullopt), _hotkeys(), _camera(), _key(7));
     EXPECT_EQ(from_none, _nothing().with_tracker_settings(_tracker()));
+}
+
+namespace {
+
+using ConfigEdit = std::function<SettingsConfig(const SettingsConfig&)>;
+
+struct BesideEditCase
+{
+    const char* name;
+    ConfigEdit edit;     // what the window shows, made from the reference
+    ConfigEdit change;   // what was stored elsewhere, made from the reference
+    bool same_field;     // the change reaches the edited field: it wins there
+};
+
+void PrintTo(const BesideEditCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+SettingsConfig _with_device(const SettingsConfig& c, const std::string& id, bool mirror, const std::string& ip)
+{
+    const DeviceConfig& d = c.tracker_settings()->camera_settings()->device();
+    const CameraSettingsConfig camera = c.tracker_settings()->camera_settings()->with_device(
+        DeviceConfig(id, id == d.unique_id() ? d.friendly_name() : id, d.exclusive_control(),
+                     id == d.unique_id() ? d.format() : "1280x720@60", mirror, d.ios_device_connection_mode(), ip));
+    return c.with_tracker_settings(c.tracker_settings()->with_camera_settings(camera));
+}
+
+SettingsConfig _tilt(const SettingsConfig& c, double tilt)
+{
+    return c.with_tracker_settings(
+        c.tracker_settings()->with_camera_settings(c.tracker_settings()->camera_settings()->with_camera_tilt(tilt)));
+}
+
+}   // namespace
+
+class SettingsChangedBesideEditsTest : public testing::TestWithParam<BesideEditCase>
+{
+};
+
+TEST_P(SettingsChangedBesideEditsTest, ShowsTheChangedFieldsAndKeepsTheOtherEdits)
+{
+    const BesideEditCase& c = GetParam();
+    const SettingsConfig reference = _complete();
+    const SettingsConfig changed = c.change(reference);
+    ASSERT_NE(c.edit(reference), reference);
+    ASSERT_NE(changed, reference);
+    const SettingsConfig expected = c.same_field ? changed : c.edit(changed);
+    EXPECT_EQ(settings_changed_beside_edits(reference, c.edit(reference), changed), expected);
+    // Nothing edited: the window shows the change; nothing changed: it keeps the edits.
+    EXPECT_EQ(settings_changed_beside_edits(reference, reference, changed), changed);
+    EXPECT_EQ(settings_changed_beside_edits(reference, c.edit(reference), reference), c.edit(reference));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, SettingsChangedBesideEditsTest,
+    testing::Values(
+        BesideEditCase{"a_mirror_flip_beside_a_tilt",
+                       [](const SettingsConfig& c) { return _tilt(c, 20.0); },
+                       [](const SettingsConfig& c) { return _with_device(c, "cam-1", true, NETWORK_TRACKER_DEFAULT_MANUAL_IP); },
+                       false},
+        BesideEditCase{"a_camera_found_beside_a_smoothing",
+                       [](const SettingsConfig& c) {
+                           return c.with_tracker_settings(c.tracker_settings()->with_gaze_filtering_amount(70));
+                       },
+                       [](const SettingsConfig& c) { return _with_device(c, "cam-2", false, NETWORK_TRACKER_DEFAULT_MANUAL_IP); },
+                       false},
+        BesideEditCase{"a_camera_found_beside_a_phone_address",
+                       [](const SettingsConfig& c) {
+                           const DeviceConfig& d = c.tracker_settings()->camera_settings()->device();
+                           return _with_device(c, d.unique_id(), d.mirror(), "10.0.0.7");
+                       },
+                       [](const SettingsConfig& c) { return _with_device(c, "cam-2", false, NETWORK_TRACKER_DEFAULT_MANUAL_IP); },
+                       false},
+        BesideEditCase{"a_tilt_over_a_tilt", [](const SettingsConfig& c) { return _tilt(c, 20.0); },
+                       [](const SettingsConfig& c) { return _tilt(c, -20.0); }, true},
+        BesideEditCase{"a_power_mode_beside_a_language",
+                       [](const SettingsConfig& c) {
+                           return c.with_system_settings(c.system_settings()->with_language_locale("de"));
+                       },
+                       [](const SettingsConfig& c) {
+                           return c.with_system_settings(c.system_settings()->with_power_mode(PowerMode::PowerSaver));
+                       },
+                       false},
+        BesideEditCase{"a_hotkey_beside_another_action",
+                       [](const SettingsConfig& c) {
+                           return c.with_hotkeys_settings(c.hotkeys_settings()->with_toggle_tracker_hotkeys(_slots(_key(3))));
+                       },
+                       [](const SettingsConfig& c) {
+                           return c.with_hotkeys_settings(c.hotkeys_settings()->with_open_tray_hotkeys(_slots(_key(4))));
+                       },
+                       false},
+        BesideEditCase{"the_overlay_switch_beside_a_radius",
+                       [](const SettingsConfig& c) {
+                           return c.with_gaze_overlay_settings(c.gaze_overlay_settings()->with_gaze_overlay_radius_percentage(30));
+                       },
+                       [](const SettingsConfig& c) {
+                           return c.with_gaze_overlay_settings(c.gaze_overlay_settings()->with_gaze_overlay_enabled(true));
+                       },
+                       false},
+        BesideEditCase{"a_profile_over_a_profile",
+                       [](const SettingsConfig& c) {
+                           return c.with_in_game_camera_settings(InGameCameraSettingsConfig(
+                               InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string("mine"))));
+                       },
+                       [](const SettingsConfig& c) {
+                           return c.with_in_game_camera_settings(InGameCameraSettingsConfig(
+                               InGameCameraProfileId(InGameCameraProfileSource::LOCAL, std::string("racing"))));
+                       },
+                       true},
+        BesideEditCase{"an_output_mode_beside_a_port",
+                       [](const SettingsConfig& c) {
+                           return c.with_game_connections_settings(c.game_connections_settings()->with_opentrack_udp_port(5555));
+                       },
+                       [](const SettingsConfig& c) {
+                           return c.with_game_connections_settings(c.game_connections_settings()->with_game_camera_output_mode(
+                               GameCameraOutputMode::OPENTRACK_UDP));
+                       },
+                       false},
+        BesideEditCase{"the_privacy_switch_beside_a_lock_timeout",
+                       [](const SettingsConfig& c) {
+                           return c.with_productivity_and_privacy_settings(
+                               c.productivity_and_privacy_settings()->with_system_lock_timeout(42));
+                       },
+                       [](const SettingsConfig& c) {
+                           return c.with_productivity_and_privacy_settings(
+                               c.productivity_and_privacy_settings()->with_privacy_view_enabled(true));
+                       },
+                       false}),
+    [](const testing::TestParamInfo<BesideEditCase>& info) { return std::string(info.param.name); });
+
+TEST(SettingsConfigTest, APartMissingOnEitherSideOfAChangeIsTakenWhole)
+{
+    const SettingsConfig edited = _tilt(_complete(), 20.0);
+    const SettingsConfig mirrored = _with_device(_complete(), "cam-1", true, NETWORK_TRACKER_DEFAULT_MANUAL_IP);
+    // A change without the part leaves what is shown; a reference without it cannot tell an edit from the store.
+    EXPECT_EQ(settings_changed_beside_edits(_complete(), edited, _nothing()), edited);
+    EXPECT_EQ(settings_changed_beside_edits(_complete().with_tracker_settings(std::nullopt), edited, mirrored),
+              mirrored);
 }

@@ -354,6 +354,104 @@ INSTANTIATE_TEST_SUITE_P(Switches, MainWindowSwitchBesideEditTest, ::testing::Va
         UserSettingsManager::PresenceDetectionEnabled }),
     [](const ::testing::TestParamInfo<SwitchBesideEditCase>& info) { return std::string(info.param.name); });
 
+// A setting the program stores by itself while the page it changes holds an edit not yet saved in another field:
+// the page shows the new value and keeps the edit, and a Save stores the edit without turning the new value back.
+struct ChangeBesideEditCase {
+    const char* name;
+    bool camera_stored;
+    std::function<TrackerSettingsConfig(const TrackerSettingsConfig&)> edit;
+    std::function<bool(const TrackerSettingsConfig&)> edit_shown;
+    std::function<void(MainWindow&)> store_elsewhere;
+    std::function<bool(const TrackerSettingsConfig&)> change_shown;
+};
+
+void PrintTo(const ChangeBesideEditCase& row, std::ostream* out) { *out << row.name; }
+
+class MainWindowChangeBesideEditTest : public HardwareMainWindowTest,
+                                       public ::testing::WithParamInterface<ChangeBesideEditCase> {};
+
+TEST_P(MainWindowChangeBesideEditTest, ShowsTheChangeAndKeepsTheEditOfTheSamePage)
+{
+    const ChangeBesideEditCase& c = GetParam();
+    if (c.camera_stored)
+        configure_camera_and_screen();
+    make_hardware_window();
+    process_posted();
+    SettingsDialog& dialog = _dialog(*window);
+    const SettingsConfig before = *dialog.referenceSettingsConfig();
+    ASSERT_FALSE(c.edit_shown(*before.tracker_settings()));
+    dialog._tracker_settings_widget->updateWithUserSettings(c.edit(*before.tracker_settings()),
+                                                            *before.hotkeys_settings());
+    emit dialog._tracker_settings_widget->settingsModified();
+    ASSERT_TRUE(c.edit_shown(*dialog.getUserSettingsConfig().tracker_settings()));
+    ASSERT_FALSE(c.change_shown(*dialog.getUserSettingsConfig().tracker_settings()));
+    ASSERT_TRUE(dialog.settingsChangedAndUnsaved());
+
+    c.store_elsewhere(*window);
+    process_posted();
+    ASSERT_TRUE(c.change_shown(window->_getTrackerSettingsConfig())) << "stored elsewhere";
+    EXPECT_TRUE(c.change_shown(*dialog.getUserSettingsConfig().tracker_settings())) << "the change is shown";
+    EXPECT_TRUE(c.edit_shown(*dialog.getUserSettingsConfig().tracker_settings())) << "the edit is kept";
+    EXPECT_EQ(window->_getSettingsConfig(), *dialog.referenceSettingsConfig());
+    ASSERT_TRUE(dialog.settingsChangedAndUnsaved());
+
+    dialog._onSaveChangesClicked();
+    process_posted();
+    EXPECT_TRUE(c.edit_shown(window->_getTrackerSettingsConfig())) << "the edit is stored";
+    EXPECT_TRUE(c.change_shown(window->_getTrackerSettingsConfig())) << "the change stays stored";
+    EXPECT_FALSE(dialog.settingsChangedAndUnsaved());
+}
+
+constexpr double EDITED_TILT = 20.0;
+constexpr std::int64_t EDITED_FILTERING = 73;
+
+TrackerSettingsConfig _with_tilt(const TrackerSettingsConfig& tracker)
+{
+    return tracker.with_camera_settings(tracker.camera_settings()->with_camera_tilt(EDITED_TILT));
+}
+
+bool _tilt_shown(const TrackerSettingsConfig& tracker)
+{
+    return tracker.camera_settings() && tracker.camera_settings()->camera_tilt() == EDITED_TILT;
+}
+
+TrackerSettingsConfig _with_filtering(const TrackerSettingsConfig& tracker)
+{
+    return tracker.with_gaze_filtering_amount(EDITED_FILTERING);
+}
+
+bool _filtering_shown(const TrackerSettingsConfig& tracker)
+{
+    return tracker.gaze_filtering_amount() == EDITED_FILTERING;
+}
+
+bool _mirrored(const TrackerSettingsConfig& tracker)
+{
+    return tracker.camera_settings() && tracker.camera_settings()->device().mirror();
+}
+
+bool _webcam_chosen(const TrackerSettingsConfig& tracker)
+{
+    return tracker.camera_settings() && tracker.camera_settings()->device().unique_id() == SYNTHETIC_WEBCAM_GUID;
+}
+
+void _list_the_webcam(MainWindow& w)
+{
+    w._onDevicesUpdated(DevicesInfo({ DeviceInfo(
+        DeviceDescriptor { Driver::V4L2_WEBCAM, 0, "Synthetic Webcam", SYNTHETIC_WEBCAM_GUID }, { "640x480@30" }) }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, MainWindowChangeBesideEditTest, ::testing::Values(
+    ChangeBesideEditCase { "TheMirrorFlipBesideATiltEdit", true, _with_tilt, _tilt_shown,
+        [](MainWindow& w) { w._mirrorWebcam(); }, _mirrored },
+    ChangeBesideEditCase { "TheMirrorFlipBesideAFilteringEdit", true, _with_filtering, _filtering_shown,
+        [](MainWindow& w) { w._mirrorWebcam(); }, _mirrored },
+    ChangeBesideEditCase { "TheFirstCameraListedBesideATiltEdit", false, _with_tilt, _tilt_shown, _list_the_webcam,
+        _webcam_chosen },
+    ChangeBesideEditCase { "TheFirstCameraListedBesideAFilteringEdit", false, _with_filtering, _filtering_shown,
+        _list_the_webcam, _webcam_chosen }),
+    [](const ::testing::TestParamInfo<ChangeBesideEditCase>& info) { return std::string(info.param.name); });
+
 // ---- Quick setup ----
 
 TEST_F(MainWindowTest, OpeningTheWizardBlocksHotkeysSwitchesOffResetsAndHidesTheOthers)
