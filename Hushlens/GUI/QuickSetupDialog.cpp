@@ -1023,11 +1023,28 @@ void QuickSetupDialog::updateCamerasList(const std::vector<CameraDescription>& c
 void QuickSetupDialog::updateWithUserSettings(const TrackerSettingsConfig& tracker_settings_config,
                                               const HotkeysSettingsConfig& hotkey_settings_config)
 {
+    // The steps of a shown wizard hold choices not yet confirmed: a write from elsewhere (a camera found, a mirror
+    // flip) shows in the fields it reached and leaves the others as chosen; the wizard's own write changes nothing
+    // shown. A hidden wizard confirmed nothing and shows the store.
+    const bool keeps_choices = isVisible();
+    const auto [shown_camera, shown_binding] = _panels.getUserSettingsConfig();
+    const std::optional<CameraSettingsConfig> assigned_camera = keeps_choices && _assigned_tracker_settings_config
+        ? _assigned_tracker_settings_config->camera_settings()
+        : std::nullopt;
+    const std::optional<HotkeySpecification> assigned_binding =
+        keeps_choices && _assigned_hotkeys_settings_config
+            ? std::optional(_assigned_hotkeys_settings_config->quick_recalibration_hotkeys().hotkey_1())
+            : std::nullopt;
     _assigned_tracker_settings_config = tracker_settings_config;
     _assigned_hotkeys_settings_config = hotkey_settings_config;
-    const HotkeySpecification& first_binding = hotkey_settings_config.quick_recalibration_hotkeys().hotkey_1();
+    const HotkeySpecification& stored_binding = hotkey_settings_config.quick_recalibration_hotkeys().hotkey_1();
+    const HotkeySpecification& first_binding =
+        assigned_binding && *assigned_binding == stored_binding ? shown_binding : stored_binding;
     if (const std::optional<CameraSettingsConfig>& camera_settings = tracker_settings_config.camera_settings()) {
-        _panels.updateWithUserSettings(*camera_settings, first_binding);
+        _panels.updateWithUserSettings(
+            assigned_camera ? camera_settings_changed_beside_edits(*assigned_camera, shown_camera, *camera_settings)
+                            : *camera_settings,
+            first_binding);
     } else {
         // A tracker record without its camera part: the panels keep their choice, the hotkey is still shown.
         Logger::logw("QuickSetupDialog.updateWithUserSettings: the tracker settings have no camera part");

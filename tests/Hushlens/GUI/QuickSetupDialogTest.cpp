@@ -658,6 +658,97 @@ TEST_F(QuickSetupDialogTest, AChangedRecentreHotkeyKeepsTheActionsOtherSlots)
               stored_hotkeys.toggle_privacy_view_hotkeys());
 }
 
+// A setting stored elsewhere while a step holds a choice not yet confirmed: the wizard shows the new value and
+// keeps the choice in the other fields, and reports it; a new value of the very field chosen wins.
+struct WizardChangeBesideChoiceCase {
+    const char* name;
+    std::function<void(QuickSetupDialog&)> choose;
+    std::function<CameraSettingsConfig(const CameraSettingsConfig&)> store_elsewhere;
+    std::function<CameraSettingsConfig(const CameraSettingsConfig& chosen, const CameraSettingsConfig& stored)> shown;
+};
+
+void PrintTo(const WizardChangeBesideChoiceCase& row, std::ostream* out) { *out << row.name; }
+
+class QuickSetupDialogChangeBesideChoiceTest : public QuickSetupDialogTest,
+                                               public ::testing::WithParamInterface<WizardChangeBesideChoiceCase> {};
+
+TEST_P(QuickSetupDialogChangeBesideChoiceTest, ShowsTheChangeAndKeepsTheChoice)
+{
+    const WizardChangeBesideChoiceCase& c = GetParam();
+    auto dialog = make();
+    dialog->show();
+    c.choose(*dialog);
+    const CameraSettingsConfig chosen = dialog->_panels.getUserSettingsConfig().first;
+    ASSERT_NE(chosen, *stored_tracker.camera_settings());
+    const CameraSettingsConfig stored = c.store_elsewhere(*stored_tracker.camera_settings());
+
+    dialog->updateWithUserSettings(stored_tracker.with_camera_settings(stored), stored_hotkeys);
+    const CameraSettingsConfig expected = c.shown(chosen, stored);
+    EXPECT_EQ(dialog->_panels.getUserSettingsConfig().first, expected);
+    const SettingsConfig modified = dialog->getModifiedUserSettingsConfig();
+    if (expected == stored) {
+        EXPECT_TRUE(modified.is_empty());
+    } else {
+        ASSERT_TRUE(modified.tracker_settings().has_value());
+        EXPECT_EQ(modified.tracker_settings()->camera_settings(), expected);
+    }
+}
+
+const double CHOSEN_TILT = 20.0;
+
+void _choose_tilt(QuickSetupDialog& dialog)
+{
+    QuickSetupCameraTiltPanel* panel = dialog._panels.cameraTilt();
+    for (int index = 0; index < 8; ++index) {
+        panel->select(index);
+        if (panel->getTiltSelectionSettingsConfig() == CHOSEN_TILT)
+            return;
+    }
+    ADD_FAILURE() << "no tilt choice of " << CHOSEN_TILT << " degrees";
+}
+
+void _choose_bottom(QuickSetupDialog& dialog)
+{
+    // The placement step reads the screen and the position only.
+    const CameraSettingsConfig shown = dialog._panels.getUserSettingsConfig().first;
+    dialog._panels.cameraPlacement()->updateWithUserSettings(shown.with_camera_position(CameraPosition::Bottom));
+}
+
+CameraSettingsConfig _mirrored(const CameraSettingsConfig& camera)
+{
+    const DeviceConfig& d = camera.device();
+    return camera.with_device(DeviceConfig(d.unique_id(), d.friendly_name(), d.exclusive_control(), d.format(),
+                                           !d.mirror(), d.ios_device_connection_mode(), d.ios_device_manual_ip()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, QuickSetupDialogChangeBesideChoiceTest, ::testing::Values(
+    WizardChangeBesideChoiceCase { "AMirrorFlipBesideATiltChoice", _choose_tilt, _mirrored,
+        [](const CameraSettingsConfig& chosen, const CameraSettingsConfig&) { return _mirrored(chosen); } },
+    WizardChangeBesideChoiceCase { "AMirrorFlipBesideAPlacementChoice", _choose_bottom, _mirrored,
+        [](const CameraSettingsConfig& chosen, const CameraSettingsConfig&) { return _mirrored(chosen); } },
+    WizardChangeBesideChoiceCase { "ANewPlacementBesideATiltChoice", _choose_tilt,
+        [](const CameraSettingsConfig& c) { return c.with_camera_position(CameraPosition::Bottom); },
+        [](const CameraSettingsConfig& chosen, const CameraSettingsConfig&) {
+            return chosen.with_camera_position(CameraPosition::Bottom);
+        } },
+    WizardChangeBesideChoiceCase { "ANewTiltOverATiltChoice", _choose_tilt,
+        [](const CameraSettingsConfig& c) { return c.with_camera_tilt(-20.0); },
+        [](const CameraSettingsConfig&, const CameraSettingsConfig& stored) { return stored; } }),
+    [](const ::testing::TestParamInfo<WizardChangeBesideChoiceCase>& info) { return std::string(info.param.name); });
+
+// Closing the wizard confirms nothing: a hidden wizard shows what is stored, not the choices it held.
+TEST_F(QuickSetupDialogTest, AHiddenWizardShowsTheStoreWhole)
+{
+    auto dialog = make();
+    dialog->show();
+    _choose_tilt(*dialog);
+    dialog->hide();
+    const CameraSettingsConfig stored = _mirrored(*stored_tracker.camera_settings());
+    dialog->updateWithUserSettings(stored_tracker.with_camera_settings(stored), stored_hotkeys);
+    EXPECT_EQ(dialog->_panels.getUserSettingsConfig().first, stored);
+    EXPECT_TRUE(dialog->getModifiedUserSettingsConfig().is_empty());
+}
+
 // The pages the steps build late show the stored settings, so walking through them changes nothing, and an edit
 // on one still reaches the save request.
 TEST_F(QuickSetupDialogTest, PagesBuiltByTheStepsShowTheStoredSettings)
