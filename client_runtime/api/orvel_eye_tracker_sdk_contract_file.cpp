@@ -574,6 +574,10 @@ bool write_sdk_contract_to(const fs::path& target, const SdkContract& contract, 
 
     // The first step's failure is the one told.
     int write_error = _write_all(fd, text, ops);
+    // The mode asked at the open is narrowed by the umask; the contract is the owner's to read and write whatever
+    // the mask, or games of this account could not read it.
+    if (write_error == 0 && ::fchmod(fd, 0600) != 0)
+        write_error = errno;
     if (write_error == 0 && ops.fsync(fd) != 0)
         write_error = errno;
     if (ops.close(fd) != 0 && write_error == 0)

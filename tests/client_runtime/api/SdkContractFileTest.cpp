@@ -318,6 +318,23 @@ TEST_F(SdkContractTest, WrittenFileIsOwnerOnlyInOwnerOnlyFolders)
     EXPECT_EQ(folder_entries(user_contract().parent_path()), std::vector<std::string>{"orv_comms.json"});
 }
 
+class SdkContractMaskTest : public SdkContractTest, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(SdkContractMaskTest, WrittenFileIsOwnerOnlyWhateverTheMask)
+{
+    ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));   // the folder, made under the usual mask
+    const mode_t found = ::umask(GetParam());
+    const bool written = write_sdk_contract(user_folder(), sample_contract());
+    ::umask(found);
+    ASSERT_TRUE(written);
+    struct stat info {};
+    ASSERT_EQ(::stat(user_contract().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(folder_entries(user_contract().parent_path()), std::vector<std::string>{"orv_comms.json"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, SdkContractMaskTest, ::testing::Values(0777, 0277, 0177, 0077, 0022, 0000));
+
 TEST_F(SdkContractTest, InvalidUtf8ThrowsAndLeavesTarget)
 {
     ASSERT_TRUE(write_sdk_contract(user_folder(), sample_contract()));
