@@ -3,8 +3,6 @@
 #include <fnmatch.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <vector>
 
@@ -16,6 +14,7 @@
 #include <qpa/qplatformscreen.h>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/RegularFile.h"
 
 namespace {
 
@@ -27,15 +26,14 @@ std::filesystem::path& _drm_root()
     return root;
 }
 
+// Not a file stream: libstdc++'s throws from a read that fails once open (EIO) instead of setting its bad bit.
 std::optional<std::string> _read_file(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return content;
+    try {
+        return regular_file::read(path, "cannot read");
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;   // a connector whose EDID the driver cannot fetch
+    }
 }
 
 std::optional<QList<Monitor>>& _monitors_for_testing()

@@ -57,6 +57,23 @@ TEST_F(EdidHashTest, SkipsEmptyAndBlankFiles)
     EXPECT_EQ(_get_edid_hash_for_screen("DP-2"), expected_hash(real));
 }
 
+// A read that fails once the file is open (the kernel's EIO; /proc/self/mem gives it) counts as no EDID.
+TEST_F(EdidHashTest, AnEdidThatCannotBeReadIsPassedOver)
+{
+    std::filesystem::create_directories(_drm / "card0-DP-1");
+    std::filesystem::create_symlink("/proc/self/mem", _drm / "card0-DP-1/edid");
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-1"), "");
+
+    // The other screens keep the ids their stored settings hold; only this one goes by its connector.
+    const std::string lone = edid_bytes(128, 11);
+    _drm.write_file("card0-HDMI-A-1/edid", lone);
+    EXPECT_EQ(_get_device_ids_for_screens({"DP-1", "HDMI-A-1"}), (QStringList{"DP-1", expected_hash(lone)}));
+
+    const std::string real = edid_bytes(128, 4);
+    _drm.write_file("card1-DP-1/edid", real);
+    EXPECT_EQ(_get_edid_hash_for_screen("DP-1"), expected_hash(real));
+}
+
 TEST_F(EdidHashTest, NoConnectorOrNoFolderGivesNothing)
 {
     _drm.write_file("card0-DP-1/edid", edid_bytes(128, 1));
