@@ -1,8 +1,6 @@
 #include "Common/Backend/system_power_probe.h"
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include <QCoreApplication>
@@ -12,6 +10,7 @@
 #include "Common/Utils/OS/child_spawn.h"
 #include "Common/Utils/OS/program_search_path.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/RegularFile.h"
 
 namespace {
 
@@ -26,15 +25,14 @@ public:
 
     ~QtSystemPowerSources() override { cancel(); }
 
+    // Not a file stream, whose failed read throws instead of setting its bad bit: this runs in the power checks.
     std::optional<std::string> read_governor() override
     {
-        std::ifstream in(_governor_path);
-        if (!in)
+        try {
+            return regular_file::read(_governor_path, "cannot read");
+        } catch (const std::filesystem::filesystem_error&) {
             return std::nullopt;
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad())
-            return std::nullopt;
-        return text;
+        }
     }
 
     std::optional<std::string> find_program(const std::string& name) override

@@ -47,4 +47,17 @@ TEST(PowerModeProbeToolTest, GovernorDecidesFirst)
     EXPECT_EQ(result.out, "3\n");
 }
 
+// A governor file that opens but cannot be read is no governor: the next source decides, and the tool answers.
+TEST(PowerModeProbeToolTest, UnreadableGovernorPrintsBalanced)
+{
+    orvel_test::ScratchFolder bin;
+    std::filesystem::create_directories(bin / "governor");
+    orvel_test::ChildOptions options;
+    options.environment["PATH"] = bin.path().string();
+    const orvel_test::ChildResult result =
+        orvel_test::run_child(POWER_MODE_PROBE, {"--governor-file", (bin / "governor").string()}, options);
+    EXPECT_EQ(result.exit_code, 0) << result.err;
+    EXPECT_EQ(result.out, "1\n");
+}
+
 }   // namespace
