@@ -1,13 +1,12 @@
 #include "Common/Updater/metadata_signature.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <sodium.h>
 
 #include "Common/Utils/AtomicFile.h"
+#include "Common/Utils/RegularFile.h"
 
 namespace metadata_signature {
 
@@ -148,14 +147,7 @@ std::filesystem::path write_detached_signature(const std::filesystem::path& path
 {
     std::filesystem::path signature_path = path;
     signature_path += SIGNATURE_FILE_SUFFIX;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::filesystem::filesystem_error("Cannot read the file to sign", path,
-                                                std::error_code(errno ? errno : ENOENT, std::generic_category()));
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        throw std::filesystem::filesystem_error("Cannot read the file to sign", path,
-                                                std::make_error_code(std::errc::io_error));
+    const std::string bytes = regular_file::read(path, "Cannot read the file to sign");
     const std::string text = sign_bytes(bytes, private_key_base64) + "\n";
     atomic_write_file(signature_path, text);
     return signature_path;

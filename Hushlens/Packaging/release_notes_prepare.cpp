@@ -2,8 +2,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -11,6 +9,7 @@
 #include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/Json.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/RegularFile.h"
 #include "Hushlens/Packaging/release_notes.h"
 #include "Hushlens/Packaging/release_notes_text.h"
 
@@ -27,12 +26,7 @@ namespace {
 
 QString _read_utf8_file(const Path& source)
 {
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        _throw_errno("Cannot read release-notes source", source);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        _throw_errno("Cannot read release-notes source", source);
+    const std::string bytes = regular_file::read(source, "Cannot read release-notes source");
     if (!py_text::is_valid_utf8(bytes))
         throw ReleaseNotesError("Release-notes source is not valid UTF-8: " + QString::fromStdString(source.string()));
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));

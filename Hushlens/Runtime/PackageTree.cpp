@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <sys/auxv.h>
 
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/RegularFile.h"
 
 #ifndef ORVEL_FROZEN_BUILD
 #define ORVEL_FROZEN_BUILD 0
@@ -435,12 +434,12 @@ std::optional<std::string> get_linux_appimage_update_channel(const PackageContex
     std::error_code error;
     if (!std::filesystem::is_regular_file(marker, error))
         return std::nullopt;
-    std::ifstream in(marker, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
+    std::string bytes;
+    try {
+        bytes = regular_file::read(marker, "cannot read");
+    } catch (const std::filesystem::filesystem_error&) {
+        return std::nullopt;   // a damaged image's mount fails the read
+    }
     // Not valid UTF-8: treated like an unreadable marker.
     if (!py_text::is_valid_utf8(bytes))
         return std::nullopt;

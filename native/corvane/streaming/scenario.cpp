@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "Common/Utils/RegularFile.h"
 #include "corvane/streaming/video_file_header.h"
 
 namespace corvane::streaming {
@@ -274,10 +273,12 @@ ScenarioReading read_scenario_file(const std::filesystem::path& file)
     };
     if (const auto problem = file_read_problem(file.string()))
         return refuse(*problem);
-    std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::string text;
+    try {
+        text = regular_file::read(file, "cannot read");
+    } catch (const std::filesystem::filesystem_error&) {
         return refuse("cannot read");
+    }
     std::vector<std::string> device_problems;
     try {
         reading.scenario = scenario_from_json(text, &device_problems);

@@ -148,6 +148,21 @@ TEST(MetadataSignatureTest, BadKeyLeavesAnExistingSignatureFileAlone)
     EXPECT_EQ(ScratchFolder::read_file(scratch / "channels.json.sig"), "kept");
 }
 
+// A document that opens but whose read fails (EIO) is refused as one that cannot be read, with the path.
+TEST(MetadataSignatureTest, UnreadableDocumentIsAFileSystemError)
+{
+    ScratchFolder scratch;
+    std::filesystem::create_symlink("/proc/self/mem", scratch / "channels.json");
+    try {
+        write_detached_signature(scratch / "channels.json", SEED);
+        ADD_FAILURE() << "signed a document that cannot be read";
+    } catch (const std::filesystem::filesystem_error& error) {
+        EXPECT_EQ(error.path1(), scratch / "channels.json");
+        EXPECT_EQ(error.code(), std::errc::io_error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratch / "channels.json.sig"));
+}
+
 TEST(MetadataSignatureTest, SignatureMadeOutsideTheProjectVerifies)
 {
     EXPECT_NO_THROW(verify_bytes(EXTERNAL_DOCUMENT, EXTERNAL_SIGNATURE + "\n", EXTERNAL_PUBLIC_KEY));

@@ -153,6 +153,11 @@ TEST_F(PreparedFolderTest, RendersOneFileCreatingItsFolder)
     EXPECT_EQ(orvel_test::ScratchFolder::read_file(dest),
               orvel_test::ScratchFolder::read_file(FIXTURES / "bundled" / "release-notes-steam-linux-en_US.html"));
     EXPECT_THROW(render_release_notes_file(_scratch / "missing.md", dest), fs::filesystem_error);
+    // A source that opens but whose read fails (EIO) is refused the same way, and nothing is written.
+    fs::create_symlink("/proc/self/mem", _scratch / "unreadable.md");
+    EXPECT_THROW(render_release_notes_file(_scratch / "unreadable.md", _scratch / "c" / "view.html"),
+                 fs::filesystem_error);
+    EXPECT_FALSE(fs::exists(_scratch / "c" / "view.html"));
 }
 
 }   // namespace

@@ -289,7 +289,13 @@ TEST(PackageTreeTest, ThisBuildIsADevelopmentRun)
                                         / "Runtime" / "PackageTree.h"));
 }
 
-struct ChannelCase { const char* name; std::optional<std::string> marker; bool as_folder; std::optional<std::string> channel; };
+struct ChannelCase {
+    const char* name;
+    std::optional<std::string> marker;
+    bool as_folder;
+    std::optional<std::string> channel;
+    const char* link_to = nullptr;   // the marker a link to this file
+};
 class UpdateChannelTest : public ::testing::TestWithParam<ChannelCase> {};
 
 TEST_P(UpdateChannelTest, ReadsTheMarkerOfAnAppImage)
@@ -300,6 +306,10 @@ TEST_P(UpdateChannelTest, ReadsTheMarkerOfAnAppImage)
         scratch.write_file("usr/share/orvel-eye-tracker/update-channel", *GetParam().marker);
     if (GetParam().as_folder)
         std::filesystem::create_directories(marker);
+    if (GetParam().link_to) {
+        std::filesystem::create_directories(marker.parent_path());
+        std::filesystem::create_symlink(GetParam().link_to, marker);
+    }
     const auto context = make_context("Linux", true, (scratch.path() / "usr/bin/OrvelEyeTracker").string(),
                                       {{"APPDIR", scratch.path().string()}});
     ASSERT_EQ(context.kind, RuntimePackageKind::LinuxAppImage);
@@ -314,6 +324,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateChannelTest, ::testing::Values(
     ChannelCase{"Empty", "", false, std::nullopt},
     ChannelCase{"Missing", std::nullopt, false, std::nullopt},
     ChannelCase{"FolderInItsPlace", std::nullopt, true, std::nullopt},
+    // A regular file whose read fails once open (EIO), as a damaged image's mount gives.
+    ChannelCase{"ReadFails", std::nullopt, false, std::nullopt, "/proc/self/mem"},
     ChannelCase{"InvalidUtf8", "be\xfft", false, std::nullopt},
     ChannelCase{"PythonSpaceSetStripped", "\x1c" "beta" "\xc2\xa0", false, "beta"},
     ChannelCase{"Megabytes", orvel_test::megabytes_of('b'), false, orvel_test::megabytes_of('b')},

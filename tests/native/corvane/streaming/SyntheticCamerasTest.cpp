@@ -592,6 +592,11 @@ TEST(ScenarioTest, ABadScenarioFileCostsOnlyItsBadCameras)
     Context context(scratch / "clips.avi");
     ASSERT_EQ(context.problems().size(), 1u);
     EXPECT_NE(context.problems()[0].find("is a directory"), std::string::npos) << context.problems()[0];
+    // A file that opens but whose read fails (EIO) is one that cannot be read.
+    std::filesystem::create_symlink("/proc/self/mem", scratch / "unreadable.json");
+    Context unreadable(scratch / "unreadable.json");
+    ASSERT_EQ(unreadable.problems().size(), 1u);
+    EXPECT_NE(unreadable.problems()[0].find("cannot read"), std::string::npos) << unreadable.problems()[0];
 }
 
 }   // namespace
