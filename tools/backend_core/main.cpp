@@ -161,7 +161,7 @@ nlohmann::json run_heart(double seconds)
 }   // namespace
 
 int main(int argc, char** argv)
-{
+try {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     double seconds = 1.0;
@@ -225,7 +225,11 @@ int main(int argc, char** argv)
     }
     if (heart)
         report["errors"] = errors;
-    const std::string line = report.dump() + "\n";
+    // A path, a camera's name or a log line need not be UTF-8: their bytes are replaced, the line still goes out.
+    const std::string line = report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     const bool written = ::write(report_fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
     return written && !report.contains("error") ? 0 : 1;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "backend_core_probe: %s\n", error.what());
+    return 1;
 }

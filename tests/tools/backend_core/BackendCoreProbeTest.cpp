@@ -84,4 +84,22 @@ TEST_F(BackendCoreProbeTest, BackendHeartServesAClientAndRemovesItsEndpoints)
     EXPECT_NE(result.err.find("backend-heart: user folder " + user_folder.string()), std::string::npos);
 }
 
+// A folder name that is not UTF-8 (the home here, a camera's name or a log line elsewhere) still gives the one
+// report line, its bytes replaced, and the run's status.
+TEST_F(BackendCoreProbeTest, ANameThatIsNotUtf8StillGetsTheReport)
+{
+    const std::filesystem::path odd_home = home() / "home-\xff";
+    std::filesystem::create_directories(odd_home);
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    options.environment["CORVANE_STREAMING_SCENARIO"] = ORVEL_SYNTHETIC_WEBCAM_SCENARIO;
+    const orvel_test::ChildResult result =
+        orvel_test::run_child(BACKEND_CORE_PROBE, {"backend-heart", "--seconds", "0", "--home", odd_home.string()}, options);
+    ASSERT_EQ(result.exit_code, 0) << result.err;
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report["terminated"], true);
+    EXPECT_NE(report["user_folder"].get<std::string>().find("home-\xef\xbf\xbd"), std::string::npos)
+        << report["user_folder"];
+}
+
 }   // namespace
