@@ -21,6 +21,7 @@
 #include "HotkeysDetector.h"
 #include "logs.h"
 #include "x11_button_map.h"
+#include "x11_key_layout.h"
 
 namespace corvane::input {
 
@@ -49,14 +50,6 @@ struct ModifierMap {
     bool keysyms_read = false;
 };
 
-// Shift, Control, Caps and Shift Lock, Meta, Alt, Super, Hyper, the ISO level and group shifts and locks, Mode_switch
-// and Num_Lock, as Xlib's IsModifierKey has them.
-bool _is_modifier_keysym(xcb_keysym_t keysym)
-{
-    return (keysym >= 0xffe1 && keysym <= 0xffee) || (keysym >= 0xfe01 && keysym <= 0xfe13) || keysym == 0xff7e
-        || keysym == 0xff7f;
-}
-
 void _read_modifier_keysyms(xcb_connection_t* connection, ModifierMap& map)
 {
     const xcb_setup_t* setup = xcb_get_setup(connection);
@@ -78,7 +71,7 @@ void _read_modifier_keysyms(xcb_connection_t* connection, ModifierMap& map)
     const int per_code = reply->keysyms_per_keycode;
     for (int i = 0; per_code > 0 && i < count && (i + 1) * per_code <= length; ++i)
         for (int j = 0; j < per_code; ++j)
-            if (_is_modifier_keysym(keysyms[i * per_code + j]))
+            if (is_modifier_keysym(keysyms[i * per_code + j]))
                 map.modifier_keysym[static_cast<std::size_t>(first + i) & 0xFF] = true;
     map.keysyms_read = true;
     std::free(reply);
@@ -110,17 +103,23 @@ std::size_t _index(int code)
     return static_cast<std::size_t>(code + 8) & 0xFF;
 }
 
-int _modifier_flag(const std::optional<ModifierMap>& map, int code)
+// The layout's answers are the group's in force; the core maps', where no layout could be read, are one for all groups.
+int _modifier_flag(const X11KeyLayout* layout, const std::optional<ModifierMap>& map, int code)
 {
+    if (layout != nullptr)
+        return modifier_flags_from_x11_state(layout->modifiers(code + 8));
     return map ? modifier_flags_from_x11_state(map->modifiers[_index(code)]) : DetectorCore::modifier_flag(code);
 }
 
 // Ctrl, Shift, Alt and Super's keys are modifiers while the maps make them ones, any other key while it gives a flag.
-bool _is_modifier(const std::optional<ModifierMap>& map, int code)
+bool _is_modifier(const X11KeyLayout* layout, const std::optional<ModifierMap>& map, int code)
 {
-    if (!map)
-        return DetectorCore::is_modifier_key(code);
     const bool fixed = DetectorCore::is_modifier_key(code);
+    if (layout != nullptr)
+        return (fixed && layout->gives_modifier_keysym(code + 8))
+            || layout_makes_modifier(code, layout->modifiers(code + 8));
+    if (!map)
+        return fixed;
     if (fixed && (!map->keysyms_read || map->modifier_keysym[_index(code)]))
         return true;
     return layout_makes_modifier(code, map->modifiers[_index(code)]);
@@ -135,6 +134,7 @@ struct X11Backend::State {
     std::uint8_t xi_first_event = 0;
     xcb_window_t root = XCB_NONE;
     std::optional<ModifierMap> modifier_flags;   // the thread's once it runs
+    std::unique_ptr<X11KeyLayout> layout;        // likewise; none where XKB gives no layout
     std::optional<X11ButtonMap> buttons;         // the thread's once it runs
     std::array<std::uint8_t, 32> keys_down_at_start{};   // the server's key bits, read once the raw events flow
     int wake_fd = -1;
@@ -216,14 +216,15 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
 {
     std::map<int, int> held_modifiers;   // X key code - 8 -> the flag its press gave
     std::optional<ModifierMap>& modifier_map = state->modifier_flags;
+    X11KeyLayout* const layout = state->layout.get();
     X11ButtonMap& buttons = *state->buttons;
     // A modifier already down when the program starts holds its flag as if its press had been seen; other keys
     // start no hold, their releases end nothing.
     for (int x_code = 8; x_code < 256; ++x_code)
         if (state->keys_down_at_start[static_cast<std::size_t>(x_code / 8)] & (1u << (x_code % 8))) {
             const int code = x_code - 8;
-            if (_is_modifier(modifier_map, code))
-                held_modifiers.emplace(code, _modifier_flag(modifier_map, code));
+            if (_is_modifier(layout, modifier_map, code))
+                held_modifiers.emplace(code, _modifier_flag(layout, modifier_map, code));
         }
     const int x_fd = xcb_get_file_descriptor(state->connection);
     bool queued = true;   // the key state's reply may have left events in xcb's queue, which poll does not see
@@ -241,9 +242,16 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
                 std::free(generic);
                 continue;
             }
-            // Sent to every client when the layout or the modifier map (setxkbmap, a layout switch) changes.
-            if ((generic->response_type & 0x7f) == XCB_MAPPING_NOTIFY)
+            const X11KeyLayout::Change change
+                = layout != nullptr ? layout->take_change(generic) : X11KeyLayout::Change::None;
+            // An XKB client hears of the layout's or the modifier map's change (setxkbmap, xmodmap) from XKB, others
+            // from a MappingNotify.
+            if (change == X11KeyLayout::Change::Keymap || (generic->response_type & 0x7f) == XCB_MAPPING_NOTIFY)
                 modifier_map = _read_modifier_flags(state->connection);
+            if (change != X11KeyLayout::Change::None) {
+                std::free(generic);
+                continue;
+            }
             if ((generic->response_type & 0x7f) == XCB_GE_GENERIC) {
                 const auto* ge = reinterpret_cast<const xcb_ge_generic_event_t*>(generic);
                 if (ge->extension == state->xi_opcode) {
@@ -261,10 +269,10 @@ void _run(const std::shared_ptr<X11Backend::State>& state, const std::atomic<boo
                         // (Hangul on right Alt) is not; a release follows what its press was, should the map have
                         // changed in between.
                         const bool modifier
-                            = pressed ? _is_modifier(modifier_map, code) : held_modifiers.erase(code) != 0;
+                            = pressed ? _is_modifier(layout, modifier_map, code) : held_modifiers.erase(code) != 0;
                         if (modifier) {
                             if (pressed)
-                                held_modifiers.emplace(code, _modifier_flag(modifier_map, code));
+                                held_modifiers.emplace(code, _modifier_flag(layout, modifier_map, code));
                         } else {
                             // A modifier holds what its press gave, as the server's own state does.
                             int flags = 0;
@@ -326,6 +334,7 @@ bool X11Backend::start(const std::string& display)
     }
     // Before the raw events: a reply awaited later could leave key events in xcb's queue, unseen by poll.
     state->modifier_flags = _read_modifier_flags(state->connection);
+    state->layout = X11KeyLayout::open(state->connection);
     std::string why;
     if (!_select_raw_events(state->connection, *state, why)) {
         log_line(logging::LogSeverity::WARN, "X11 backend unusable: " + why);

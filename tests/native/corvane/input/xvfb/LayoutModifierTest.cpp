@@ -28,6 +28,9 @@ constexpr int X_0 = 19;
 constexpr int X_F12 = 96;
 constexpr int X_CAPS_LOCK = 66;
 constexpr int X_C = 54;
+constexpr int X_X = 53;
+constexpr int X_LEFT_SHIFT = 50;
+constexpr int X_NUM_LOCK = 77;
 constexpr int ALT = KEYBOARD_NATIVE_MODIFIER_ALT_OR_OPTION;
 constexpr int CONTROL = KEYBOARD_NATIVE_MODIFIER_CONTROL;
 constexpr int META = KEYBOARD_NATIVE_MODIFIER_COMMAND_OR_META;
@@ -49,7 +52,7 @@ void PrintTo(const LayoutCase& row, std::ostream* out)
     *out << row.name;
 }
 
-class LayoutModifierTest : public ::testing::TestWithParam<LayoutCase>
+class DetectorOnXvfb : public ::testing::Test
 {
 protected:
     struct NoDevices : EvdevAccess {
@@ -87,13 +90,13 @@ protected:
     }
 
     // The bound keys, then the mark: what the bound keys raised.
-    std::vector<std::string> press_bound_keys()
+    std::vector<std::string> press_bound_keys(const std::vector<int>& bound)
     {
         {
             std::lock_guard held(lock);
             events.clear();
         }
-        EXPECT_TRUE(keys.chord(GetParam().keys));
+        EXPECT_TRUE(keys.chord(bound));
         EXPECT_TRUE(keys.chord({X_F12}));
         EXPECT_TRUE(wait_for(std::to_string(MARK_ID) + " up"));
         std::lock_guard held(lock);
@@ -109,6 +112,10 @@ protected:
     std::unique_ptr<HotkeysDetector> detector;
 };
 
+class LayoutModifierTest : public DetectorOnXvfb, public ::testing::WithParamInterface<LayoutCase>
+{
+};
+
 TEST_P(LayoutModifierTest, RightAltIsAltOnlyWhereTheLayoutSaysSo)
 {
     const LayoutCase& row = GetParam();
@@ -120,10 +127,10 @@ TEST_P(LayoutModifierTest, RightAltIsAltOnlyWhereTheLayoutSaysSo)
     const std::vector<std::string> fired{"1 down", "1 up", "99 down", "99 up"};
     const std::vector<std::string> not_fired{"99 down", "99 up"};
     if (row.layout_while_running != nullptr) {
-        EXPECT_EQ(press_bound_keys(), fired);
+        EXPECT_EQ(press_bound_keys(row.keys), fired);
         ASSERT_EQ(x.run(std::string("setxkbmap ") + row.layout_while_running), 0);
     }
-    EXPECT_EQ(press_bound_keys(), row.fires ? fired : not_fired);
+    EXPECT_EQ(press_bound_keys(row.keys), row.fires ? fired : not_fired);
 
     detector->begin_capture_next_input();
     ASSERT_TRUE(keys.chord(row.keys));
@@ -151,6 +158,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutModifierTest, ::testing::Values(
                97 << 16},
     LayoutCase{"UsRightAltMadeHangulIsTheHangulKey", "us -option korean:ralt_hangul", nullptr, {X_RIGHT_ALT},
                100 << 16, true, 100 << 16}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A layout's second group may make a key what the first does not: with "us,de" right Alt is Alt in the US group and
+// AltGr in the German one, though the core modifier map, one for every group, keeps it in Mod1.
+struct GroupCase {
+    const char* name;
+    const char* layout;
+    std::vector<std::vector<int>> before_start;    // chords pressed before the detector starts
+    const char* command_while_running;             // nullptr: none; else run once the detector started
+    std::vector<std::vector<int>> while_running;   // and after it, before the bound keys
+    std::vector<int> keys;
+    int binding;
+    bool fires;
+    int captured;
+};
+
+void PrintTo(const GroupCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class LayoutGroupTest : public DetectorOnXvfb, public ::testing::WithParamInterface<GroupCase>
+{
+};
+
+// Shift then Alt: the next group where grp:alt_shift_toggle is on.
+const std::vector<int> NEXT_GROUP{X_LEFT_SHIFT, X_LEFT_ALT};
+const char* const US_DE = "-layout us,de -option grp:alt_shift_toggle";
+
+TEST_P(LayoutGroupTest, ModifiersAreTheGroupsInForce)
+{
+    const GroupCase& row = GetParam();
+    ASSERT_EQ(x.run(std::string("setxkbmap ") + row.layout), 0);
+    for (const std::vector<int>& chord : row.before_start)
+        ASSERT_TRUE(keys.chord(chord));
+    ASSERT_TRUE(detector->start());
+    ASSERT_EQ(detector->active_keyboard_backend(), KeyboardBackendKind::LinuxXRecord);
+    detector->register_hotkey(BOUND_ID, HotkeySpecification{GameInputDeviceKind::Keyboard, row.binding});
+    detector->register_hotkey(MARK_ID, HotkeySpecification{GameInputDeviceKind::Keyboard, 88 << 16});
+    if (row.command_while_running != nullptr)
+        ASSERT_EQ(x.run(row.command_while_running), 0);
+    for (const std::vector<int>& chord : row.while_running)
+        ASSERT_TRUE(keys.chord(chord));
+    const std::vector<std::string> fired{"1 down", "1 up", "99 down", "99 up"};
+    const std::vector<std::string> not_fired{"99 down", "99 up"};
+    EXPECT_EQ(press_bound_keys(row.keys), row.fires ? fired : not_fired);
+
+    detector->begin_capture_next_input();
+    ASSERT_TRUE(keys.chord(row.keys));
+    const std::string capture = "capture " + std::to_string(row.captured);
+    EXPECT_TRUE(wait_for(capture)) << "seen: " << ::testing::PrintToString(events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutGroupTest, ::testing::Values(
+    GroupCase{"GermanGroupAltGrIsNotAlt", US_DE, {}, nullptr, {NEXT_GROUP}, {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT,
+              false, 16 << 16},
+    GroupCase{"GermanGroupAtTheStartAltGrIsNotAlt", US_DE, {NEXT_GROUP}, nullptr, {}, {X_RIGHT_ALT, X_Q},
+              (16 << 16) | ALT, false, 16 << 16},
+    GroupCase{"BackInTheUsGroupRightAltIsAlt", US_DE, {NEXT_GROUP}, nullptr, {NEXT_GROUP}, {X_RIGHT_ALT, X_Q},
+              (16 << 16) | ALT, true, (16 << 16) | ALT},
+    // Polish AltGr+X types a letter: never the Alt+X default.
+    GroupCase{"PolishGroupAltGrXIsNotAltX", "-layout us,pl -option grp:alt_shift_toggle", {}, nullptr,
+              {NEXT_GROUP}, {X_RIGHT_ALT, X_X}, (45 << 16) | ALT, false, 45 << 16},
+    GroupCase{"FrenchGroupAltGrDigitIsNotAlt", "-layout us,fr -option grp:alt_shift_toggle", {}, nullptr,
+              {NEXT_GROUP}, {X_RIGHT_ALT, X_0}, (11 << 16) | ALT, false, 11 << 16},
+    // A binding is its key whatever the group and the locks: Alt+X fires in the Russian group with Caps Lock and
+    // Num Lock on.
+    GroupCase{"RussianGroupWithLocksOnLeftAltXIsAltX", "-layout us,ru -option grp:alt_shift_toggle",
+              {{X_CAPS_LOCK}, {X_NUM_LOCK}}, nullptr, {NEXT_GROUP}, {X_LEFT_ALT, X_X}, (45 << 16) | ALT, true,
+              (45 << 16) | ALT},
+    // xmodmap's change while running reaches the detector as the server's XKB keymap: right Alt made AltGr.
+    GroupCase{"XmodmapMakesRightAltAltGrWhileRunning", "us", {},
+              "xmodmap -e 'remove mod1 = Alt_R' -e 'keycode 108 = ISO_Level3_Shift' -e 'add mod5 = ISO_Level3_Shift'",
+              {}, {X_RIGHT_ALT, X_Q}, (16 << 16) | ALT, false, 16 << 16}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class HeldAcrossLayoutChangeTest : public LayoutModifierTest
