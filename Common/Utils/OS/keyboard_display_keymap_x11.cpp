@@ -1,5 +1,13 @@
 #include "Common/Utils/OS/keyboard_display_keymap_x11.h"
 
+#include <cstdlib>
+
+#include <xcb/xcb.h>
+// xcb's XKB header names a struct member "explicit"; only its types are used, the library is opened at run time.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
+
 #include "Common/Utils/OS/Logger.h"
 
 _X11KeymapProvider::_X11KeymapProvider(std::function<double()> clock)
@@ -9,6 +17,22 @@ _X11KeymapProvider::_X11KeymapProvider(std::function<double()> clock)
     _xcb_functions.xcb_connection_has_error
         = _xcb->function<decltype(_xcb_functions.xcb_connection_has_error)>("xcb_connection_has_error");
     _xcb_functions.xcb_disconnect = _xcb->function<decltype(_xcb_functions.xcb_disconnect)>("xcb_disconnect");
+    try {
+        _xcb_xkb = _load_cdll({"xcb-xkb", "libxcb-xkb.so.1"});
+        _xcb_functions.xcb_poll_for_event
+            = _xcb->function<decltype(_xcb_functions.xcb_poll_for_event)>("xcb_poll_for_event");
+        _xcb_functions.xcb_flush = _xcb->function<decltype(_xcb_functions.xcb_flush)>("xcb_flush");
+        _xcb_functions.xcb_get_extension_data
+            = _xcb->function<decltype(_xcb_functions.xcb_get_extension_data)>("xcb_get_extension_data");
+        _xcb_functions.xcb_xkb_id = _xcb_xkb->symbol("xcb_xkb_id");
+        _xcb_functions.xcb_xkb_select_events_aux
+            = _xcb_xkb->function<decltype(_xcb_functions.xcb_xkb_select_events_aux)>("xcb_xkb_select_events_aux");
+    } catch (const std::exception& error) {
+        // Labels still follow each refresh; only the hotkeys' answers between refreshes may be old.
+        Logger::logw(std::string("X11 keymap provider cannot follow layout changes: ") + error.what());
+        _xcb_functions.xcb_poll_for_event = nullptr;
+        _xcb_functions.xcb_xkb_select_events_aux = nullptr;
+    }
 }
 
 _X11KeymapProvider::~_X11KeymapProvider()
@@ -24,6 +48,7 @@ void _X11KeymapProvider::refresh()
     std::unique_lock held(_lock, std::try_to_lock);
     if (!held.owns_lock())
         return;   // dropped, not queued: the caller is the GUI thread
+    _take_changes_locked();
     const double now = _clock();
     if (ready() && now - _last_refresh < _PROVIDER_REFRESH_COALESCE_S)
         return;
@@ -40,6 +65,75 @@ void _X11KeymapProvider::refresh()
         return;
     }
     _replace_keymap_locked(keymap, state);
+    _follow_changes_locked();
+}
+
+void _X11KeymapProvider::_follow_changes_locked()
+{
+    if (_following || _xcb_functions.xcb_xkb_select_events_aux == nullptr)
+        return;
+    void* connection = reinterpret_cast<void*>(_connection);
+    const auto* xkb = static_cast<const xcb_query_extension_reply_t*>(
+        _xcb_functions.xcb_get_extension_data(connection, _xcb_functions.xcb_xkb_id));
+    _device = _xkb.functions.xkb_x11_get_core_keyboard_device_id(connection);
+    if (xkb == nullptr || !xkb->present || _device < 0)
+        return;   // the keymap just read came through XKB: not to be expected
+    _xkb_first_event = xkb->first_event;
+    constexpr std::uint16_t GROUP_PARTS = XCB_XKB_STATE_PART_GROUP_STATE | XCB_XKB_STATE_PART_GROUP_BASE
+        | XCB_XKB_STATE_PART_GROUP_LATCH | XCB_XKB_STATE_PART_GROUP_LOCK;
+    constexpr std::uint16_t MAP_PARTS = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS
+        | XCB_XKB_MAP_PART_MODIFIER_MAP | XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS
+        | XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+    constexpr std::uint16_t EVENTS
+        = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY | XCB_XKB_EVENT_TYPE_STATE_NOTIFY;
+    xcb_xkb_select_events_details_t details{};
+    details.affectNewKeyboard = XCB_XKB_NKN_DETAIL_KEYCODES;
+    details.newKeyboardDetails = XCB_XKB_NKN_DETAIL_KEYCODES;
+    details.affectState = GROUP_PARTS;   // not every modifier press
+    details.stateDetails = GROUP_PARTS;
+    _xcb_functions.xcb_xkb_select_events_aux(connection, static_cast<std::uint16_t>(_device), EVENTS, 0, 0, MAP_PARTS,
+                                             MAP_PARTS, &details);
+    _xcb_functions.xcb_flush(connection);
+    _following = true;
+}
+
+void _X11KeymapProvider::_take_changes_locked()
+{
+    if (!_following)
+        return;
+    bool keymap_changed = false;
+    while (void* event = _xcb_functions.xcb_poll_for_event(reinterpret_cast<void*>(_connection))) {
+        // Every XKB event has its kind and its device where the state's has them.
+        const auto* news = static_cast<const xcb_xkb_state_notify_event_t*>(event);
+        if (news->response_type == _xkb_first_event && news->deviceID == _device) {
+            if (news->xkbType == XCB_XKB_STATE_NOTIFY)
+                _group = {static_cast<std::uint32_t>(news->baseGroup), static_cast<std::uint32_t>(news->latchedGroup),
+                          news->lockedGroup};
+            else if (news->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || news->xkbType == XCB_XKB_MAP_NOTIFY)
+                keymap_changed = true;
+        }
+        std::free(event);   // xcb's events are the C library's
+    }
+    if (!keymap_changed)
+        return;
+    const auto [keymap, state] = _xkb.compile_keymap_from_x11(_connection);
+    if (keymap == 0 || state == 0) {
+        _log_refresh_failure_locked("xkbcommon-x11 did not return a keymap/state");
+        return;
+    }
+    _replace_keymap_locked(keymap, state);
+}
+
+_XkbHandle _X11KeymapProvider::_group_state_locked()
+{
+    if (!_group)
+        return _state;
+    void* state = _xkb.functions.xkb_state_new(reinterpret_cast<void*>(_keymap));
+    if (state == nullptr)
+        return _state;
+    const auto& [base, latched, locked] = *_group;
+    _xkb.functions.xkb_state_update_mask(state, 0, 0, 0, base, latched, locked);
+    return reinterpret_cast<_XkbHandle>(state);
 }
 
 _XkbHandle _X11KeymapProvider::_connect_xcb_locked()
@@ -62,6 +156,7 @@ void _X11KeymapProvider::_replace_keymap_locked(_XkbHandle keymap, _XkbHandle st
     const _XkbHandle old_state = _state;
     _keymap = keymap;
     _state = state;
+    _group.reset();   // the new state has the group in force
     _ready.store(true);
     _last_failure_reason.clear();
     _xkb.unref_state(old_state);
@@ -93,7 +188,12 @@ std::optional<bool> _X11KeymapProvider::key_is_level3_shift(int evdev_key_code)
     std::unique_lock held(_lock, std::try_to_lock);
     if (!held.owns_lock())
         return std::nullopt;   // a refresh is under way
-    return _xkb.key_is_level3_shift(_keymap, _state, evdev_key_code);
+    _take_changes_locked();
+    const _XkbHandle state = _group_state_locked();
+    const std::optional<bool> answer = _xkb.key_is_level3_shift(_keymap, state, evdev_key_code);
+    if (state != _state)
+        _xkb.unref_state(state);
+    return answer;
 }
 
 std::optional<std::uint32_t> _X11KeymapProvider::key_modifier_state(int evdev_key_code)
@@ -103,5 +203,10 @@ std::optional<std::uint32_t> _X11KeymapProvider::key_modifier_state(int evdev_ke
     std::unique_lock held(_lock, std::try_to_lock);
     if (!held.owns_lock())
         return std::nullopt;
-    return _xkb.key_modifier_state(_keymap, _state, evdev_key_code);
+    _take_changes_locked();
+    const _XkbHandle state = _group_state_locked();
+    const std::optional<std::uint32_t> answer = _xkb.key_modifier_state(_keymap, state, evdev_key_code);
+    if (state != _state)
+        _xkb.unref_state(state);
+    return answer;
 }

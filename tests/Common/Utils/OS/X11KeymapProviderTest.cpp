@@ -55,6 +55,10 @@ int _utf8(void* state, std::uint32_t, char* buffer, std::size_t)
     return static_cast<int>(text.size());
 }
 
+// A server without XKB news: nothing is followed between refreshes.
+const void* _no_extension(void*, void*) { return nullptr; }
+void* _no_event(void*) { return nullptr; }
+
 // The provider's C entries become the fake server's; the xkb context stays the real library's.
 void _use_fake_server(_X11KeymapProvider& provider)
 {
@@ -62,6 +66,8 @@ void _use_fake_server(_X11KeymapProvider& provider)
     xcb.xcb_connect = &_connect;
     xcb.xcb_connection_has_error = &_has_error;
     xcb.xcb_disconnect = &_disconnect;
+    xcb.xcb_get_extension_data = &_no_extension;
+    xcb.xcb_poll_for_event = &_no_event;
     auto& xkb = provider.xkb().functions;
     xkb.xkb_x11_setup_xkb_extension = &_setup;
     xkb.xkb_x11_get_core_keyboard_device_id = &_device;
