@@ -10,7 +10,7 @@ PACKAGES=(
     libsodium-dev libzmq3-dev cppzmq-dev libprotobuf-dev protobuf-compiler
     nlohmann-json3-dev libeigen3-dev libutfcpp-dev
     libfontconfig-dev libxkbcommon-dev libxkbcommon-x11-dev libxcb1-dev libwayland-dev
-    libxcb-xinput-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb-randr0-dev libevdev-dev xdotool x11-xkb-utils
+    libxcb-xinput-dev libxcb-xkb-dev libxcb-xfixes0-dev libxcb-shape0-dev libxcb-randr0-dev libevdev-dev xdotool x11-xkb-utils
     # The X session protocol, for the session manager the tests run the program under.
     libsm-dev libice-dev
     x11-xserver-utils imagemagick xcompmgr
