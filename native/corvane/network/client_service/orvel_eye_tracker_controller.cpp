@@ -263,22 +263,49 @@ void _bind_endpoint(zmq::socket_t& socket, const std::string& endpoint)
     }
 }
 
-// Binds on 127.0.0.1 at `wanted` where that port can be had, else at a port the system chooses; the endpoint bound.
-std::string _bind_loopback(zmq::socket_t& socket, std::optional<uint16_t> wanted)
+// The listener kept for a loopback port that was never bound: no connection of ours comes there.
+void _forget_unsettled_loopback(const void* owner)
 {
+    KeptListenerTable& kept = _kept();
+    std::lock_guard held(kept.lock);
+    std::erase_if(kept.listeners, [owner](const KeptListener& listener) {
+        return listener.owner == owner && listener.family == AF_INET && listener.port == 0;
+    });
+}
+
+// Binds on 127.0.0.1 at `wanted` where that port can be had, else at a port the system chooses; the endpoint bound.
+// A loopback without 127.0.0.1 (one left with ::1 alone) gives no port: the socket files still serve, and
+// `socket_file` (their endpoint) stands in for the loopback one, so the contract names what games can reach.
+std::string _bind_loopback(zmq::socket_t& socket, std::optional<uint16_t> wanted, const void* owner,
+                           const std::string& socket_file)
+{
+    const auto without_loopback = [&](const zmq::error_t& error) {
+        _forget_unsettled_loopback(owner);
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: no port on 127.0.0.1 (%s): games reach this run at %s only",
+                      error.what(), socket_file.c_str());
+        return socket_file;
+    };
     if (wanted) {
         const std::string endpoint = "tcp://127.0.0.1:" + std::to_string(*wanted);
         try {
             socket.bind(endpoint);
             return socket.get(zmq::sockopt::last_endpoint);
         } catch (const zmq::error_t& error) {
+            if (error.num() == EADDRNOTAVAIL)
+                return without_loopback(error);
             const std::string why = error.num() == EADDRINUSE ? with_loopback_tcp_port_holder(error.what(), *wanted)
                                                               : std::string(error.what());
             ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: %s of the last run is taken (%s): games waiting there "
                           "find this run once they read the contract again", endpoint.c_str(), why.c_str());
         }
     }
-    socket.bind("tcp://127.0.0.1:*");
+    try {
+        socket.bind("tcp://127.0.0.1:*");
+    } catch (const zmq::error_t& error) {
+        if (error.num() != EADDRNOTAVAIL)
+            throw;
+        return without_loopback(error);
+    }
     return socket.get(zmq::sockopt::last_endpoint);
 }
 
@@ -469,8 +496,9 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _bind_endpoint(_reply_socket, request_endpoint);
         _bound_files.push_back(_bound_file(_request_path));
         _keep_listener(owner, AF_INET, {});
-        _request_alt_endpoint
-            = _bind_loopback(_reply_socket, last_run ? _loopback_port(last_run->comms1_alt_endpoint) : std::nullopt);
+        _request_alt_endpoint = _bind_loopback(
+            _reply_socket, last_run ? _loopback_port(last_run->comms1_alt_endpoint) : std::nullopt, owner,
+            request_endpoint);
         _settle_kept_port(owner, _request_alt_endpoint);
 
         _publish_socket.set(zmq::sockopt::linger, 0);
@@ -481,8 +509,9 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
         _bind_endpoint(_publish_socket, tracking_endpoint);
         _bound_files.push_back(_bound_file(_tracking_path));
         _keep_listener(owner, AF_INET, {});
-        _tracking_alt_endpoint
-            = _bind_loopback(_publish_socket, last_run ? _loopback_port(last_run->comms2_alt_endpoint) : std::nullopt);
+        _tracking_alt_endpoint = _bind_loopback(
+            _publish_socket, last_run ? _loopback_port(last_run->comms2_alt_endpoint) : std::nullopt, owner,
+            tracking_endpoint);
         _settle_kept_port(owner, _tracking_alt_endpoint);
         std::fill(std::begin(secret_key), std::end(secret_key), '\0');
     } catch (const zmq::error_t& error) {

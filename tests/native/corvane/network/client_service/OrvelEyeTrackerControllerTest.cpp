@@ -35,6 +35,7 @@
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/NetworkLogLines.h"
 #include "tests/support/OtherAccountSocket.h"
+#include "tests/support/OtherNetworkNamespace.h"
 #include "tests/support/PeerInItsOwnProcess.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -1370,3 +1371,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerRestartTest, ::testing:
     RestartCase{"AGameWaiting", false},
     RestartCase{"AGameThatAskedForTracking", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct LoopbackCase
+{
+    orvel_test::Loopback shape;
+    const char* alt_prefix;   // how the contract's alternates begin
+    std::size_t told;         // lines telling that 127.0.0.1 has no port to give
+    bool last_run = false;    // the last run's contract names loopback ports to take again
+};
+
+void PrintTo(const LoopbackCase& param, std::ostream* out)
+{
+    *out << orvel_test::loopback_name(param.shape) << (param.last_run ? " after a last run" : "");
+}
+
+class OrvelEyeTrackerControllerLoopbackTest : public OrvelEyeTrackerControllerTest,
+                                              public ::testing::WithParamInterface<LoopbackCase>
+{
+};
+
+}   // namespace
+
+// The socket files serve games whatever the loopback holds: a machine offline, or whose loopback has lost
+// 127.0.0.1, still has the client service; its contract then names the socket files in place of the loopback ports.
+TEST_P(OrvelEyeTrackerControllerLoopbackTest, GamesAreServedAtTheSocketFilesWhateverTheLoopbackHolds)
+{
+    const LoopbackCase& param = GetParam();
+    if (param.last_run) {
+        client::SdkContract last_run;
+        last_run.comms1_endpoint = (user_folder() / "comms1").string();
+        last_run.comms2_endpoint = (user_folder() / "comms2").string();
+        last_run.comms1_alt_endpoint = "tcp://127.0.0.1:41001";
+        last_run.comms2_alt_endpoint = "tcp://127.0.0.1:41002";
+        ASSERT_TRUE(client::write_sdk_contract(user_folder(), last_run));
+    }
+    const auto result = orvel_test::run_in_another_network_namespace(param.shape, [&](int out) {
+        orvel_test::NetworkLogLines lines;
+        try {
+            start_controller();
+        } catch (const std::exception& error) {
+            orvel_test::tell(out, std::string("start failed: ") + error.what());
+            return 2;
+        }
+        const auto contract = client::read_sdk_contract();
+        if (!contract) {
+            orvel_test::tell(out, "no contract");
+            return 3;
+        }
+        orvel_test::tell(out, contract->comms1_alt_endpoint + "\n" + contract->comms2_alt_endpoint + "\n");
+        if (contract->comms1_alt_endpoint.rfind(param.alt_prefix, 0) != 0
+            || contract->comms2_alt_endpoint.rfind(param.alt_prefix, 0) != 0)
+            return 4;
+        const std::size_t told = lines.count("no port on 127.0.0.1");
+        if (told != param.told || lines.count("of the last run is taken") != 0) {
+            orvel_test::tell(out, "told " + std::to_string(told) + ": " + lines.take());
+            return 5;
+        }
+        start_client();
+        const bool received = publish_until_receiving();
+        api.reset();
+        controller.reset();
+        return received ? 0 : 6;
+    });
+    if (!result)
+        GTEST_SKIP() << "this account gets no network namespace of its own";
+    EXPECT_EQ(result->status, 0) << result->out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerLoopbackTest, ::testing::Values(
+    LoopbackCase{orvel_test::Loopback::Both, "tcp://127.0.0.1:", 0},
+    LoopbackCase{orvel_test::Loopback::Down, "tcp://127.0.0.1:", 0},
+    LoopbackCase{orvel_test::Loopback::Ipv4Only, "tcp://127.0.0.1:", 0},
+    LoopbackCase{orvel_test::Loopback::Ipv6Only, "ipc://", 2},
+    LoopbackCase{orvel_test::Loopback::Both, "tcp://127.0.0.1:", 0, true},
+    LoopbackCase{orvel_test::Loopback::Ipv6Only, "ipc://", 2, true}),
+    [](const auto& info) {
+        return std::string(orvel_test::loopback_name(info.param.shape)) + (info.param.last_run ? "AfterALastRun" : "");
+    });
