@@ -96,7 +96,8 @@ inline bool shape_loopback(Loopback shape)
 }   // namespace other_network_namespace_detail
 
 // Runs `body` (given a descriptor to write to; its answer is the exit status) in a forked process in a new network
-// namespace whose loopback is `shape`. None where the system gives this account no such namespace.
+// namespace whose loopback is `shape`; a body still running after 120 s is ended by SIGALRM (status -1). None where
+// the system gives this account no such namespace.
 inline std::optional<OtherNetworkNamespaceResult> run_in_another_network_namespace(
     Loopback shape, const std::function<int(int out)>& body)
 {
@@ -109,6 +110,8 @@ inline std::optional<OtherNetworkNamespaceResult> run_in_another_network_namespa
         ::close(out[0]);
         if (!unshare_network() || !shape_loopback(shape))
             ::_exit(UNAVAILABLE);
+        // A lock another thread of the test held at the fork would hold the child for ever: it ends instead.
+        ::alarm(120);
         ::_exit(body(out[1]));
     }
     ::close(out[1]);
