@@ -125,21 +125,42 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port, bool read_pee
     if (::bind(_listen_socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int error = errno;
         const std::string what = "bind 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(error);
-        // The user has to close the holder: it is named where the system shows it.
-        throw NetworkException(error == EADDRINUSE ? with_loopback_tcp_port_holder(what, port) : what);
+        // A loopback left with ::1 alone: clients that ask for localhost find the server there.
+        if (error != EADDRNOTAVAIL || !_listen_on_ipv6_loopback(port))
+            // The user has to close the holder: it is named where the system shows it.
+            throw NetworkException(error == EADDRINUSE ? with_loopback_tcp_port_holder(what, port) : what);
+        ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %s; listening on [::1]:%d instead", what.c_str(), port);
     }
     if (::listen(_listen_socket.fd(), LISTEN_BACKLOG) != 0)
         _throw_system_error("listen");
-    socklen_t length = sizeof address;
-    if (::getsockname(_listen_socket.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    sockaddr_storage bound{};
+    socklen_t length = sizeof bound;
+    if (::getsockname(_listen_socket.fd(), reinterpret_cast<sockaddr*>(&bound), &length) != 0)
         _throw_system_error("getsockname");
-    _port = ntohs(address.sin_port);
+    _port = ntohs(bound.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(bound).sin6_port
+                                              : reinterpret_cast<const sockaddr_in&>(bound).sin_port);
     // Room for every client a drop can move: the frame path allocates nothing.
     _clients.reserve(MAX_CLIENTS);
     _waiting.reserve(MAX_WAITING + 1);
     _dropped.reserve(MAX_CLIENTS);
     _swept.reserve(MAX_CLIENTS + MAX_WAITING + 1);
     _thread = std::thread([this] { _serve_clients(); });
+}
+
+bool TrackingCommunicationServer::_listen_on_ipv6_loopback(int port)
+{
+    Socket socket(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    const int on = 1;
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_port = htons(static_cast<uint16_t>(port));
+    address.sin6_addr = in6addr_loopback;
+    if (socket.fd() < 0 || ::setsockopt(socket.fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0
+        || ::setsockopt(socket.fd(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) != 0
+        || ::bind(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return false;
+    _listen_socket = std::move(socket);
+    return true;
 }
 
 TrackingCommunicationServer::~TrackingCommunicationServer()
@@ -502,7 +523,7 @@ void TrackingCommunicationServer::_log_at_cap_runs(Clock::time_point now, bool a
 
 std::optional<uid_t> TrackingCommunicationServer::_peer_account(const Client& newcomer)
 {
-    sockaddr_in local{};
+    sockaddr_storage local{};
     socklen_t local_length = sizeof local;
     if (::getsockname(newcomer.socket.fd(), reinterpret_cast<sockaddr*>(&local), &local_length) != 0)
         return std::nullopt;

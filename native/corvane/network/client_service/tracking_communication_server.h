@@ -21,9 +21,10 @@
 
 namespace corvane::network {
 
-// The legacy result socket for clients of the first API: TCP on 127.0.0.1 only. Clients are accepted on the
-// thread "orv-legacy", which also watches them and closes one as soon as it hangs up, whether or not events flow;
-// client sockets are closed on that thread only. Events are sent from the caller's thread without blocking it.
+// The legacy result socket for clients of the first API: TCP on 127.0.0.1 only (::1 only where the loopback has no
+// 127.0.0.1). Clients are accepted on the thread "orv-legacy", which also watches them and closes one as soon as it
+// hangs up, whether or not events flow; client sockets are closed on that thread only. Events are sent from the
+// caller's thread without blocking it.
 //
 // A client keeps its place while its buffers take its events, however long it pauses (a game loading a level or
 // stopped in a debugger reads on from where it was); one that cannot take a whole event at once is let go, since a
@@ -83,9 +84,9 @@ public:
         std::uint64_t let_go = 0;        // given up by the frame path: an event that did not fit
     };
 
-    // Listens on 127.0.0.1:port (0: a port the system chooses). Throws NetworkException with the system's text
-    // when the socket cannot be bound. Without `read_peer_queues` clients are judged as where the kernel does not
-    // show their receive queues.
+    // Listens on 127.0.0.1:port (0: a port the system chooses), or on [::1]:port where the system has no 127.0.0.1.
+    // Throws NetworkException with the system's text when the socket cannot be bound. Without `read_peer_queues`
+    // clients are judged as where the kernel does not show their receive queues.
     explicit TrackingCommunicationServer(int port, bool read_peer_queues = true);
     // Closes the listening socket and every client; the port is free again afterwards.
     ~TrackingCommunicationServer();
@@ -124,8 +125,8 @@ private:
     struct Client
     {
         Socket socket;
-        sockaddr_in peer{};
-        sockaddr_in local{};
+        sockaddr_storage peer{};   // IPv4, or IPv6 on a loopback without 127.0.0.1
+        sockaddr_storage local{};
         // When it was last found to have taken everything sent before the judgment before; until its first judgment
         // with something to take, when it came or was first sent something.
         Clock::time_point read_at;
@@ -161,6 +162,8 @@ private:
     void _refuse(Clock::time_point now);   // accept thread: one log line at the start of each run of refusals
     // Accept thread: the account of a newcomer's process, as the kernel names it; none where it does not.
     std::optional<uid_t> _peer_account(const Client& newcomer);
+    // Binds ::1 at `port` in place of the IPv4 listener; false when that fails too.
+    bool _listen_on_ipv6_loopback(int port);
     void _wake();
 
     Socket _listen_socket;

@@ -154,4 +154,69 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoopbackPeerQueuesFamilyTest, ::testing::Values(
     PeerFamilyCase{"DualStackSocket", AF_INET6}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A connection on ::1, as the old API's port takes them on a loopback without 127.0.0.1; none where this machine has
+// no ::1.
+struct Ipv6LoopbackPair
+{
+    Ipv6LoopbackPair()
+    {
+        const int listening = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        socklen_t length = sizeof address;
+        if (listening >= 0 && ::bind(listening, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+            && ::listen(listening, 1) == 0
+            && ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            peer_fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (peer_fd >= 0 && ::connect(peer_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+                length = sizeof peer;
+                ours = ::accept4(listening, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_CLOEXEC);
+                length = sizeof local;
+                ::getsockname(ours, reinterpret_cast<sockaddr*>(&local), &length);
+            }
+        }
+        if (listening >= 0)
+            ::close(listening);
+    }
+    ~Ipv6LoopbackPair()
+    {
+        if (ours >= 0)
+            ::close(ours);
+        if (peer_fd >= 0)
+            ::close(peer_fd);
+    }
+    Ipv6LoopbackPair(const Ipv6LoopbackPair&) = delete;
+    Ipv6LoopbackPair& operator=(const Ipv6LoopbackPair&) = delete;
+
+    int ours = -1;
+    int peer_fd = -1;
+    sockaddr_storage peer{};
+    sockaddr_storage local{};
+};
+
+TEST(LoopbackPeerQueuesTest, NamesTheAccountAndUnreadBytesOfAPeerOnTheIpv6Loopback)
+{
+    Ipv6LoopbackPair pair;
+    if (pair.ours < 0)
+        GTEST_SKIP() << "no ::1 on this machine";
+    LoopbackPeerQueues queues;
+    EXPECT_EQ(queues.owner(pair.peer, pair.local), std::optional<uid_t>(::geteuid())) << queues.error();
+    const std::string bytes(3000, 'x');
+    ASSERT_EQ(::send(pair.ours, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+    const auto deadline = std::chrono::steady_clock::now() + orvel_test::load_scaled(5s);
+    auto unread = queues.unread_bytes(pair.peer, pair.local);
+    while (unread && *unread != 3000 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);   // polling the kernel
+        unread = queues.unread_bytes(pair.peer, pair.local);
+    }
+    EXPECT_EQ(unread, std::optional<std::uint32_t>(3000)) << queues.error();
+    // Another port of the same address is another connection, not this one.
+    sockaddr_storage elsewhere = pair.peer;
+    auto& port = reinterpret_cast<sockaddr_in6&>(elsewhere).sin6_port;
+    port = htons(static_cast<uint16_t>(ntohs(port) ^ 1));
+    EXPECT_EQ(queues.unread_bytes(elsewhere, pair.local), std::nullopt);
+    EXPECT_EQ(queues.error(), ENOENT);
+}
+
 }   // namespace

@@ -33,6 +33,7 @@
 #include "tests/support/LoopbackTcp.h"
 #include "tests/support/NetworkLogLines.h"
 #include "tests/support/OpenFileLimit.h"
+#include "tests/support/OtherNetworkNamespace.h"
 #include "tests/support/PeerInItsOwnProcess.h"
 #include "tests/support/TextOrder.h"
 
@@ -1159,6 +1160,72 @@ INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerAccountsTest, ::testi
     ServerAccountsCase{"AnotherAccountsDualStackReader", true, true},
     ServerAccountsCase{"ThisUser", false, false},
     ServerAccountsCase{"ThisUsersDualStackReader", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ServerLoopbackCase
+{
+    const char* name;
+    orvel_test::Loopback shape;
+    bool ipv6_reader;   // the reader connects to ::1, else to 127.0.0.1
+    bool other_account;
+    PeerFinds finds;
+    std::size_t told;   // lines telling that the server listens on ::1 instead
+};
+
+class TrackingCommunicationServerLoopbackTest : public ::testing::TestWithParam<ServerLoopbackCase>
+{
+};
+
+// The old API's port opens on whatever loopback the machine has: 127.0.0.1, or ::1 where the loopback has lost
+// 127.0.0.1, with the same account check; offline, with the loopback down, it opens all the same.
+TEST_P(TrackingCommunicationServerLoopbackTest, OpensOnTheLoopbackTheMachineHas)
+{
+    const ServerLoopbackCase& param = GetParam();
+    if (param.other_account && !orvel_test::OtherAccountSocket::can_be_made())
+        GTEST_SKIP() << "needs root to make a process of another account";
+    const auto result = orvel_test::run_in_another_network_namespace(param.shape, [&](int out) {
+        NetworkLogLines lines;
+        std::unique_ptr<TrackingCommunicationServer> server;
+        try {
+            server = std::make_unique<TrackingCommunicationServer>(0);
+        } catch (const std::exception& error) {
+            orvel_test::tell(out, std::string("no server: ") + error.what());
+            return 2;
+        }
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(server->port()));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sockaddr_in6 address6{};
+        address6.sin6_family = AF_INET6;
+        address6.sin6_port = htons(static_cast<uint16_t>(server->port()));
+        address6.sin6_addr = in6addr_loopback;
+        double timestamp = 1.0;
+        const auto* reader_address = param.ipv6_reader ? reinterpret_cast<const sockaddr*>(&address6)
+                                                       : reinterpret_cast<const sockaddr*>(&address);
+        const PeerFinds finds = orvel_test::peer_in_its_own_process_finds(
+            reader_address, param.ipv6_reader ? sizeof address6 : sizeof address, param.other_account,
+            orvel_test::load_scaled_ms(5000),
+            [&] { server->send_tracking_event(event_with_head(timestamp += 0.02, 0.1)); });
+        server.reset();
+        const std::size_t told = lines.count("listening on [::1]:");
+        const std::size_t refused = lines.count("closing connections from another account");
+        orvel_test::tell(out, std::string("found ") + char(finds) + ", told " + std::to_string(told) + ", refused "
+                                  + std::to_string(refused) + "\n" + lines.take());
+        return finds == param.finds && told == param.told && refused == (param.other_account ? 1u : 0u) ? 0 : 3;
+    });
+    if (!result)
+        GTEST_SKIP() << "this account gets no network namespace of its own";
+    EXPECT_EQ(result->status, 0) << result->out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerLoopbackTest, ::testing::Values(
+    ServerLoopbackCase{"Both", orvel_test::Loopback::Both, false, false, PeerFinds::Bytes, 0},
+    ServerLoopbackCase{"BothNotOnIpv6", orvel_test::Loopback::Both, true, false, PeerFinds::NoConnection, 0},
+    ServerLoopbackCase{"Ipv4Only", orvel_test::Loopback::Ipv4Only, false, false, PeerFinds::Bytes, 0},
+    ServerLoopbackCase{"DownOpensAllTheSame", orvel_test::Loopback::Down, false, false, PeerFinds::NoConnection, 0},
+    ServerLoopbackCase{"Ipv6Only", orvel_test::Loopback::Ipv6Only, true, false, PeerFinds::Bytes, 1},
+    ServerLoopbackCase{"Ipv6OnlyAnotherAccount", orvel_test::Loopback::Ipv6Only, true, true, PeerFinds::Close, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
