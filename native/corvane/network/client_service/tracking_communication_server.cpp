@@ -125,10 +125,12 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port, bool read_pee
     if (::bind(_listen_socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
         const int error = errno;
         const std::string what = "bind 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(error);
-        // A loopback left with ::1 alone: clients that ask for localhost find the server there.
-        if (error != EADDRNOTAVAIL || !_listen_on_ipv6_loopback(port))
-            // The user has to close the holder: it is named where the system shows it.
+        // The user has to close the holder: it is named where the system shows it.
+        if (error != EADDRNOTAVAIL)
             throw NetworkException(error == EADDRINUSE ? with_loopback_tcp_port_holder(what, port) : what);
+        // A loopback left with ::1 alone: clients that ask for localhost find the server there.
+        if (const int ipv6_error = _listen_on_ipv6_loopback(port); ipv6_error != 0)
+            throw NetworkException(what + "; bind [::1]:" + std::to_string(port) + ": " + std::strerror(ipv6_error));
         ORV_LOG_ERROR(LOGGER, "TrackingCommunicationServer: %s; listening on [::1]:%d instead", what.c_str(), port);
     }
     if (::listen(_listen_socket.fd(), LISTEN_BACKLOG) != 0)
@@ -147,7 +149,7 @@ TrackingCommunicationServer::TrackingCommunicationServer(int port, bool read_pee
     _thread = std::thread([this] { _serve_clients(); });
 }
 
-bool TrackingCommunicationServer::_listen_on_ipv6_loopback(int port)
+int TrackingCommunicationServer::_listen_on_ipv6_loopback(int port)
 {
     Socket socket(::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     const int on = 1;
@@ -158,9 +160,9 @@ bool TrackingCommunicationServer::_listen_on_ipv6_loopback(int port)
     if (socket.fd() < 0 || ::setsockopt(socket.fd(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0
         || ::setsockopt(socket.fd(), IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on) != 0
         || ::bind(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        return false;
+        return errno;
     _listen_socket = std::move(socket);
-    return true;
+    return 0;
 }
 
 TrackingCommunicationServer::~TrackingCommunicationServer()

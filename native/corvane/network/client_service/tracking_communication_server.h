@@ -162,8 +162,8 @@ private:
     void _refuse(Clock::time_point now);   // accept thread: one log line at the start of each run of refusals
     // Accept thread: the account of a newcomer's process, as the kernel names it; none where it does not.
     std::optional<uid_t> _peer_account(const Client& newcomer);
-    // Binds ::1 at `port` in place of the IPv4 listener; false when that fails too.
-    bool _listen_on_ipv6_loopback(int port);
+    // Binds ::1 at `port` in place of the IPv4 listener; the errno when that fails too, else 0.
+    int _listen_on_ipv6_loopback(int port);
     void _wake();
 
     Socket _listen_socket;

@@ -1219,6 +1219,36 @@ TEST_P(TrackingCommunicationServerLoopbackTest, OpensOnTheLoopbackTheMachineHas)
     EXPECT_EQ(result->status, 0) << result->out;
 }
 
+// Where ::1 is all there is and another socket holds the port there, the failure names both binds.
+TEST(TrackingCommunicationServerTest, APortHeldOnTheIpv6LoopbackAloneFailsNamingBothBinds)
+{
+    const auto result = orvel_test::run_in_another_network_namespace(orvel_test::Loopback::Ipv6Only, [](int out) {
+        const int holder = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        socklen_t length = sizeof address;
+        if (holder < 0 || ::bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+            || ::listen(holder, 1) != 0 || ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return 2;
+        const int port = ntohs(address.sin6_port);
+        try {
+            TrackingCommunicationServer server(port);
+            return 3;
+        } catch (const NetworkException& exception) {
+            orvel_test::tell(out, exception.what());
+            return 0;
+        }
+    });
+    if (!result)
+        GTEST_SKIP() << "this account gets no network namespace of its own";
+    ASSERT_EQ(result->status, 0) << result->out;
+    EXPECT_NE(result->out.find("bind 127.0.0.1:"), std::string::npos) << result->out;
+    EXPECT_NE(result->out.find("Cannot assign requested address"), std::string::npos) << result->out;
+    EXPECT_NE(result->out.find("bind [::1]:"), std::string::npos) << result->out;
+    EXPECT_NE(result->out.find("Address already in use"), std::string::npos) << result->out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TrackingCommunicationServerLoopbackTest, ::testing::Values(
     ServerLoopbackCase{"Both", orvel_test::Loopback::Both, false, false, PeerFinds::Bytes, 0},
     ServerLoopbackCase{"BothNotOnIpv6", orvel_test::Loopback::Both, true, false, PeerFinds::NoConnection, 0},
