@@ -1,6 +1,5 @@
 #include "Hushlens/Backend/screen_locker.h"
 
-#include <signal.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
 #include <sys/utsname.h>
@@ -12,7 +11,11 @@
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <system_error>
+#include <thread>
 
+#include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/child_spawn.h"
 
 namespace {
@@ -23,7 +26,7 @@ std::string running_system_name()
     return ::uname(&name) == 0 ? std::string(name.sysname) : std::string();
 }
 
-// Waits for the child with a time limit; pidfd where the kernel has it, else short polls.
+// Waits for the child with a time limit; pidfd where the kernel has it, else short polls. True once it is reaped.
 bool wait_for_child(pid_t pid, int limit_ms)
 {
     const int pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
@@ -48,6 +51,29 @@ bool wait_for_child(pid_t pid, int limit_ms)
         ::usleep(10000);
     }
     return false;
+}
+
+void reap(pid_t pid)
+{
+    while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// Reaps a command left running past its wait, off the caller's thread, and frees the place for the next one. Where
+// no thread can start, the caller waits for the command's end itself.
+void reap_when_ended(pid_t pid, const std::shared_ptr<ProcessScreenLocker::Running>& running)
+{
+    try {
+        std::thread([pid, running] {
+            reap(pid);
+            std::lock_guard held(running->lock);
+            running->pid.reset();
+        }).detach();
+    } catch (const std::system_error&) {
+        reap(pid);
+        std::lock_guard held(running->lock);
+        running->pid.reset();
+    }
 }
 
 }   // namespace
@@ -76,6 +102,16 @@ void ProcessScreenLocker::lock_screen()
 {
     if (_command.empty())
         throw std::runtime_error("no screen-lock command is known for this system");
+    std::optional<pid_t> still_running;
+    {
+        std::lock_guard held(_running->lock);
+        still_running = _running->pid;
+    }
+    if (still_running) {
+        Logger::logw("ScreenLocker: the last lock command (pid " + std::to_string(*still_running)
+                     + ") still runs; no other is started");
+        return;
+    }
     std::vector<char*> argv;
     for (std::string& argument : _command)
         argv.push_back(argument.data());
@@ -92,8 +128,13 @@ void ProcessScreenLocker::lock_screen()
     const int failed = spawn_child(spawn, pid);
     if (failed != 0)
         throw std::runtime_error("cannot start " + _command.front() + ": " + std::strerror(failed));
-    if (!wait_for_child(pid, _wait_limit_ms)) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+    if (wait_for_child(pid, _wait_limit_ms))
+        return;
+    {
+        std::lock_guard held(_running->lock);
+        _running->pid = pid;
     }
+    Logger::logw("ScreenLocker: the lock command " + _command.front() + " (pid " + std::to_string(pid)
+                 + ") still runs after " + std::to_string(_wait_limit_ms) + " ms; it is left to finish");
+    reap_when_ended(pid, _running);
 }

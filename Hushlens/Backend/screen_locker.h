@@ -1,5 +1,9 @@
 #pragma once
+#include <sys/types.h>
+
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +22,19 @@ public:
 std::vector<std::string> screen_lock_command_for_system(std::string_view system_name);
 
 // Runs a command straight from its argument vector (never through a shell), waits for it at most
-// `wait_limit_ms`, and ignores its exit status and output. A command still running at the limit is killed and
-// reaped, so no child is left behind.
+// `wait_limit_ms`, and ignores its exit status and output. A command still running at the limit is left to finish,
+// since on a starved machine the lock command itself may take seconds and a kill would leave the screen unlocked; it
+// is reaped when it ends, and no other lock command starts while it runs.
 class ProcessScreenLocker : public ScreenLocker
 {
 public:
     static constexpr int WAIT_LIMIT_MS = 2000;
+
+    // A command left running past its wait: its pid until it has ended and been reaped. Shared with its reaper.
+    struct Running {
+        std::mutex lock;
+        std::optional<pid_t> pid;
+    };
 
     // The running system's command.
     ProcessScreenLocker();
@@ -36,4 +47,5 @@ public:
 private:
     std::vector<std::string> _command;
     int _wait_limit_ms;
+    std::shared_ptr<Running> _running = std::make_shared<Running>();
 };
