@@ -56,7 +56,8 @@ struct HeldLockCommand {
 
     std::vector<std::string> command() const
     {
-        const std::string script = "echo started >> \"$1/starts\"; i=0; while [ ! -e \"$1/release\" ] && [ $i -lt 3000 ];"
+        const std::string script = "echo started >> \"$1/starts\"; i=0;"
+                                   " while [ ! -e \"$1/release\" ] && [ $i -lt 3000 ];"
                                    " do sleep 0.01; i=$((i + 1)); done; touch \"$1/done\"";
         return {"/bin/sh", "-c", script, "held", scratch.path().string()};
     }
