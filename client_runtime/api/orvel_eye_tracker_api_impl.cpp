@@ -374,8 +374,15 @@ void APIImpl::try_update_and_propagate_tracking_status(bool attempting)
     if (status == _reception_status.load())
         return;
     if (status == 0) {
-        std::unique_lock held(_states_lock);
-        _reset_latest_states_nolock(held);
+        {
+            std::unique_lock held(_states_lock);
+            _reset_latest_states_nolock(held);
+        }
+        // The sampled camera goes with them: else a game keeps the last pose under a running clock, and the next
+        // stream glides on from it.
+        std::lock_guard held(_filter_lock);
+        _filter_state.reset();
+        _filter_has_input = false;
     }
     _reception_status.store(status);
     for (const auto& [id, listener] : _listeners)

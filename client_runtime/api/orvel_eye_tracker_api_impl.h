@@ -29,7 +29,7 @@ using Clock = std::chrono::steady_clock;
 // The process's one client runtime: the request thread ("orv-request") with its session, the stream
 // subscriber ("orv-stream"), the latest states, the listeners, the reception status and the local camera filter.
 // Lock order: listener lock -> singleton mutex (a callback that forks) -> geometry lock, queue lock; listener lock ->
-// states lock; filter lock -> queue lock; status changes are propagated with no request-channel lock held.
+// states lock, filter lock; filter lock -> queue lock; status changes are propagated with no request-channel lock held.
 class APIImpl
 {
 public:

@@ -174,6 +174,49 @@ TEST_F(RequestChannelTest, StreamBringsStatusOneBeforeDataAndSilenceBringsZero)
     EXPECT_EQ(listener.statuses(), (std::vector<std::string>{"status 1", "status 0"}));
 }
 
+// Once the stream has gone quiet, the camera a game samples is no longer live either: no last pose with a running
+// clock. When the stream comes back the camera starts from the new frames.
+struct QuietStreamCase {
+    const char* name;
+    bool application_ends;   // else it runs on without publishing (tracking stopped)
+};
+class QuietStreamTest : public RequestChannelTest, public ::testing::WithParamInterface<QuietStreamCase> {};
+
+TEST_P(QuietStreamTest, SampledCameraIsNoLongerLive)
+{
+    start_application();
+    start_client();
+    ASSERT_TRUE(wait_for_session());
+    ser::Update turned = wire::tracking(1.0);
+    wire::add_sim_camera(turned, true, 11, 5, 0.6f);
+    ASSERT_TRUE(publish_until_receiving(turned));
+    ASSERT_TRUE(wait_until([&] { return api->sample_smooth_sim_game_camera_state().timestamp_in_seconds > 0; }, 5s));
+
+    if (GetParam().application_ends)
+        app.reset();
+    ASSERT_TRUE(wait_until([&] { return status() == TrackingDataReceptionStatus::NOT_RECEIVING_TRACKING_DATA; }, 6s));
+    const KZ_ORV_SimGameCameraState quiet = api->sample_smooth_sim_game_camera_state();
+    EXPECT_EQ(quiet.timestamp_in_seconds, -1.0);
+    EXPECT_EQ(quiet.head_tracking_pose_component.roll_in_radians, 0.0f);
+    EXPECT_EQ(api->get_latest_tracking_state_set().sim_game_camera_state().timestamp_in_seconds, -1.0);
+
+    if (!app) {
+        start_application();
+        app->set_session_id(2);   // a new run
+        ASSERT_TRUE(app->wait_for_requests(ser::RequestType_HANDSHAKING, 1, 20s));
+    }
+    ser::Update back = wire::tracking(9.0);
+    wire::add_sim_camera(back, true, 11, 5, 0.1f);
+    ASSERT_TRUE(publish_until_receiving(back));
+    ASSERT_TRUE(wait_until([&] { return api->sample_smooth_sim_game_camera_state().timestamp_in_seconds > 0; }, 5s));
+    EXPECT_FLOAT_EQ(api->sample_smooth_sim_game_camera_state().head_tracking_pose_component.roll_in_radians, 0.1f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuietStreamTest, ::testing::Values(
+    QuietStreamCase{"TrackingStops", false},
+    QuietStreamCase{"ApplicationEnds", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct StartCase {
     const char* name;
     ser::ResponseStatus reply;
