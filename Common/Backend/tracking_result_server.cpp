@@ -555,6 +555,9 @@ bool TrackingResultServer::start()
     // A pause from before the stop would otherwise freeze the shared filter while the flag says running.
     _sim_game_camera_is_paused.store(false);
     _sim_game_camera_map_and_filter.set_paused(false);
+    // A camera from before a stop is no data of this run; a start while running (a settings change) keeps it.
+    if (!_started.load())
+        _reset_own_output_on_next_filtering.store(true);
     _started.store(true);
     if (!is_running() && _support_deprecated_api_v1) {
         try {
@@ -809,6 +812,8 @@ corvane::network::SimGameCameraState TrackingResultServer::_filter_sim_game_came
 corvane::network::SimGameCameraState TrackingResultServer::_filter_sim_game_camera_state(
     const std::optional<MapAndFilter::MappedInput>& mapped, double timestamp, const MapAndFilter::FrameParams& params)
 {
+    if (_reset_own_output_on_next_filtering.exchange(false))
+        _sim_game_camera_map_and_filter_state.reset();
     if (mapped)
         MapAndFilter::update(*mapped, _sim_game_camera_map_and_filter_state);
     if (_recenter_own_output_on_next_filtering.exchange(false))

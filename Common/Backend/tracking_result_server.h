@@ -213,6 +213,7 @@ private:
     MapAndFilter _sim_game_camera_map_and_filter;
     MapAndFilter::State _sim_game_camera_map_and_filter_state;   // engine reporting thread
     std::atomic<bool> _recenter_own_output_on_next_filtering{false};
+    std::atomic<bool> _reset_own_output_on_next_filtering{false};   // set by a start after a stop
     FreetrackGameTableCallback _get_freetrack_game_table_callback;
     std::vector<corvane::network::SdkLaunchMethod> _sdk_launch_methods;
     std::vector<corvane::network::SdkRuntimeVariant> _sdk_runtime_variants;

@@ -706,6 +706,44 @@ TEST_F(TrackingResultServerTest, PauseStopStartLetsTheOutputMoveAgain)
     EXPECT_NE(before, after);
 }
 
+// Frames without a person after a start: a camera from before a stop is no data of this run, while a start of a
+// running server (a settings change) keeps the camera it had.
+struct RestartCase {
+    const char* name;
+    bool stop_first;
+    bool want_camera;
+};
+class TrackingResultServerRestartTest : public TrackingResultServerTest,
+                                        public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(TrackingResultServerRestartTest, CameraOfAnEarlierRunIsNotSentAsThisOnes)
+{
+    listen();
+    server->start();
+    for (int i = 0; i < 10; ++i)
+        server->send_update(frame({turned_person(i == 0 ? 0.0 : 0.5)}, 1.0 + 0.1 * i));
+    ASSERT_NE(controller->frames.back().filtered.timestamp_in_seconds, NULL_DATA_TIMESTAMP);
+    ASSERT_GT(std::abs(controller->frames.back().filtered.head_tracking_pose_component.yaw_in_radians), 0.1);
+    if (GetParam().stop_first)
+        server->stop();
+    server->start();
+    server->send_update(frame({}, 5.0));
+    const SentFrame& sent = controller->frames.back();
+    EXPECT_EQ(sent.filtered.timestamp_in_seconds != NULL_DATA_TIMESTAMP, GetParam().want_camera);
+    if (!GetParam().want_camera)
+        EXPECT_EQ(sent.filtered.head_tracking_pose_component.yaw_in_radians, 0.0);
+
+    // The first head of the new run is the camera's centre.
+    server->send_update(frame({turned_person(0.2)}, 5.1));
+    if (!GetParam().want_camera)
+        EXPECT_EQ(controller->frames.back().filtered.head_tracking_pose_component.yaw_in_radians, 0.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackingResultServerRestartTest, ::testing::Values(
+    RestartCase{"StopThenStart", true, false},
+    RestartCase{"StartWhileRunning", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TrackingResultServerOldApiTest, CopyCarriesTheClampedGameCameraPoseAndLeavesTheFrameAlone)
 {
     corvane::network::SimGameCameraState state;
