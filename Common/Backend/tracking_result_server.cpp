@@ -556,8 +556,11 @@ bool TrackingResultServer::start()
     _sim_game_camera_is_paused.store(false);
     _sim_game_camera_map_and_filter.set_paused(false);
     // A camera from before a stop is no data of this run; a start while running (a settings change) keeps it.
-    if (!_started.load())
+    if (!_started.load()) {
         _reset_own_output_on_next_filtering.store(true);
+        if (const auto processor = _game_camera_output_processor.load())
+            processor->reset_filtering();
+    }
     _started.store(true);
     if (!is_running() && _support_deprecated_api_v1) {
         try {

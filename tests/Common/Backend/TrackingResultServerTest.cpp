@@ -718,10 +718,15 @@ class TrackingResultServerRestartTest : public TrackingResultServerTest,
 
 TEST_P(TrackingResultServerRestartTest, CameraOfAnEarlierRunIsNotSentAsThisOnes)
 {
+    UdpReceiver receiver;
+    server->set_game_camera_output_configuration(false, true, receiver.port());
     listen();
     server->start();
-    for (int i = 0; i < 10; ++i)
+    std::array<unsigned char, 64> datagram{};
+    for (int i = 0; i < 10; ++i) {
         server->send_update(frame({turned_person(i == 0 ? 0.0 : 0.5)}, 1.0 + 0.1 * i));
+        ASSERT_EQ(receiver.receive(datagram), 48);
+    }
     ASSERT_NE(controller->frames.back().filtered.timestamp_in_seconds, NULL_DATA_TIMESTAMP);
     ASSERT_GT(std::abs(controller->frames.back().filtered.head_tracking_pose_component.yaw_in_radians), 0.1);
     if (GetParam().stop_first)
@@ -733,10 +738,14 @@ TEST_P(TrackingResultServerRestartTest, CameraOfAnEarlierRunIsNotSentAsThisOnes)
     if (!GetParam().want_camera)
         EXPECT_EQ(sent.filtered.head_tracking_pose_component.yaw_in_radians, 0.0);
 
-    // The first head of the new run is the camera's centre.
+    // The first head of the new run is the camera's centre, on the stream and on UDP alike.
     server->send_update(frame({turned_person(0.2)}, 5.1));
-    if (!GetParam().want_camera)
-        EXPECT_EQ(controller->frames.back().filtered.head_tracking_pose_component.yaw_in_radians, 0.0);
+    ASSERT_EQ(receiver.receive(datagram), 48);
+    double udp_yaw_degrees = 0.0;
+    std::memcpy(&udp_yaw_degrees, datagram.data() + 24, sizeof udp_yaw_degrees);
+    EXPECT_EQ(controller->frames.back().filtered.head_tracking_pose_component.yaw_in_radians == 0.0,
+              !GetParam().want_camera);
+    EXPECT_EQ(udp_yaw_degrees == 0.0, !GetParam().want_camera) << udp_yaw_degrees;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TrackingResultServerRestartTest, ::testing::Values(

@@ -75,6 +75,13 @@ void OrvelEyeTrackerGameCameraOutputProcessor::set_to_recenter_on_next_filtering
     _state.recenter_on_next_filtering = true;
 }
 
+void OrvelEyeTrackerGameCameraOutputProcessor::reset_filtering()
+{
+    std::lock_guard guard(_lock);
+    _state.reset();
+    _latest_freetrack_pose.reset();
+}
+
 bool OrvelEyeTrackerGameCameraOutputProcessor::freetrack_output_enabled() const
 {
     std::lock_guard guard(_lock);

@@ -33,6 +33,8 @@ public:
     void set_udp_output_enabled(bool enabled);
     void set_udp_output_port(int port);
     void set_to_recenter_on_next_filtering();
+    // Forgets the filtered pose: the next update starts the outputs from its own input.
+    void reset_filtering();
 
     void update(const SimGameCameraMapAndFilter::Input& input);   // engine reporting thread
     // The same for an input that the caller mapped with the parameters it took for its frame: the map is the
