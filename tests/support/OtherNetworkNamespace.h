@@ -17,6 +17,8 @@
 #include <optional>
 #include <string>
 
+#include "tests/support/OwnNamespace.h"
+
 namespace orvel_test {
 
 enum class Loopback { Down, Both, Ipv4Only, Ipv6Only };
@@ -36,35 +38,11 @@ inline const char* loopback_name(Loopback shape)
     return "Unknown";
 }
 
-struct OtherNetworkNamespaceResult {
-    int status = -1;   // its exit status; -1 when a signal ended it
-    std::string out;   // what it wrote to the descriptor it was given
-};
+using OtherNetworkNamespaceResult = NamespacedRun;
 
 namespace other_network_namespace_detail {
 
-constexpr int UNAVAILABLE = 77;
-
-inline bool write_file(const char* path, const std::string& text)
-{
-    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
-    const bool written = fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    if (fd >= 0)
-        ::close(fd);
-    return written;
-}
-
-// Root unshares at once; another account first takes a user namespace that maps it to itself.
-inline bool unshare_network()
-{
-    if (::unshare(CLONE_NEWNET) == 0)
-        return true;
-    const uid_t uid = ::geteuid();
-    const gid_t gid = ::getegid();
-    return ::unshare(CLONE_NEWNET | CLONE_NEWUSER) == 0 && write_file("/proc/self/setgroups", "deny")
-        && write_file("/proc/self/uid_map", std::to_string(uid) + " " + std::to_string(uid) + " 1")
-        && write_file("/proc/self/gid_map", std::to_string(gid) + " " + std::to_string(gid) + " 1");
-}
+using own_namespace_detail::write_file;
 
 inline bool shape_loopback(Loopback shape)
 {
@@ -108,41 +86,14 @@ inline std::optional<OtherNetworkNamespaceResult> run_in_another_network_namespa
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(out[0]);
-        if (!unshare_network() || !shape_loopback(shape))
-            ::_exit(UNAVAILABLE);
+        if (!own_namespace_detail::unshare_as_self(CLONE_NEWNET) || !shape_loopback(shape))
+            ::_exit(own_namespace_detail::UNAVAILABLE);
         // A lock another thread of the test held at the fork would hold the child for ever: it ends instead.
         ::alarm(120);
         ::_exit(body(out[1]));
     }
     ::close(out[1]);
-    OtherNetworkNamespaceResult result;
-    char buffer[512];
-    ssize_t got = 0;
-    while ((got = ::read(out[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
-        if (got > 0)
-            result.out.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(out[0]);
-    int status = 0;
-    while (child > 0 && ::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    if (child <= 0 || (WIFEXITED(status) && WEXITSTATUS(status) == UNAVAILABLE))
-        return std::nullopt;
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
-
-// What a body tells the test, written whole.
-inline void tell(int out, const std::string& text)
-{
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const ssize_t written = ::write(out, text.data() + at, text.size() - at);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return;
-        at += static_cast<std::size_t>(written);
-    }
+    return own_namespace_detail::collect(child, out[0]);
 }
 
 }   // namespace orvel_test
