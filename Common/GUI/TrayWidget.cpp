@@ -42,8 +42,10 @@ TrayWidget::TrayWidget(QSystemTrayIcon* tray_icon, QWidget* parent)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint |
                    Qt::FramelessWindowHint);
     // Shown at a start before the overlays map, each of which an X server puts over it.
-    if (X11StackingWatch* stacking = X11StackingWatch::instance())
+    if (X11StackingWatch* stacking = X11StackingWatch::instance()) {
         stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
+        connect(stacking, &X11StackingWatch::stackingChecked, this, &TrayWidget::_onStackingChecked);
+    }
     installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &TrayWidget::_onApplicationFocusChanged);
     unfreeze_timer = new QTimer(this);
@@ -312,6 +314,25 @@ void TrayWidget::_onAvailableGeometryChanged(const QRect&)
     _reposition();
 }
 
+void TrayWidget::_onStackingChecked()
+{
+    if (!_bound_position_to_taskbar || !WaylandHideGate::shows(this))
+        return;
+    // Only a changed room: the pointer a popup by a drawn icon stands by has moved on since.
+    if (_roomOffPanelsHere() == _placed_in_room)
+        return;
+    Logger::logd("TrayWidget: the panels changed; placing the popup again");
+    _reposition();
+}
+
+QRect TrayWidget::_roomOffPanelsHere() const
+{
+    const QScreen* here = QGuiApplication::screenAt(geometry().center());
+    if (here == nullptr)
+        here = ScreenSizeUtils::getPrimaryScreen();
+    return here != nullptr ? panel_struts::room_off_panels(here) : QRect();
+}
+
 void TrayWidget::_detectAndRecoverFromFreezing()
 {
     // Nothing to detect on this platform.
@@ -321,6 +342,13 @@ void TrayWidget::_reposition()
 {
     if (!_bound_position_to_taskbar)
         return;
+    _placeByTheIconOrFallback();
+    if (x11_extensions::application_connection() != nullptr)
+        _placed_in_room = _roomOffPanelsHere();
+}
+
+void TrayWidget::_placeByTheIconOrFallback()
+{
     if (_tray_icon != nullptr) {
         const std::optional<QRect> embedded = _embeddedIconGeometry();
         const QRect icon_rect = embedded ? panel_struts::from_root_pixels(*embedded, panel_struts::screen_scales())

@@ -78,6 +78,8 @@ protected:
 
 private slots:
     void _onAvailableGeometryChanged(const QRect& rect);
+    // The windows on the X server changed: a panel may have come, moved or gone where no work area tells of it (i3).
+    void _onStackingChecked();
     void _onApplicationFocusChanged(QWidget* old, QWidget* now);
     void _detectAndRecoverFromFreezing();
 
@@ -90,6 +92,7 @@ private:
     // the icon trails the embed (at a start it still reads the root's origin). Nothing where no panel holds it.
     static std::optional<QRect> _embeddedIconGeometry();
     void _repositionFallback();
+    void _placeByTheIconOrFallback();
     void _trackPrimaryScreen();
     void _dropPrimaryScreen(bool warn_when_vanished);
     void _watchPressesElsewhere(bool watch);
@@ -109,6 +112,9 @@ private:
     // Shown without the keyboard: Qt activates no window the window manager does not manage at a click in it.
     bool _activate_at_a_press = false;
     bool _bound_position_to_taskbar = false;
+    // The room off the panels the popup was last placed in, on its screen: another one places it again.
+    QRect _placed_in_room;
+    QRect _roomOffPanelsHere() const;
     QSystemTrayIcon* _tray_icon = nullptr;
     // Kept for subclasses; nothing paints with them.
     QColor _background_color = QColor(255, 255, 255);

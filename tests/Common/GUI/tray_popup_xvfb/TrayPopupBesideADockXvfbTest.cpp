@@ -1,6 +1,7 @@
 // A tray popup on an X server whose one panel (a dock window) sets no strut and no window manager publishes a work
 // area: with no icon to go by, the popup keeps off the band the dock stands in. With an icon the panel holds, it
-// stands by the icon once the panel shows it, and before that keeps off the band all the same.
+// stands by the icon once the panel shows it, and before that keeps off the band all the same. A dock that comes or
+// goes while the popup is open moves it.
 #include <memory>
 #include <ostream>
 #include <string>
@@ -71,6 +72,28 @@ INSTANTIATE_TEST_SUITE_P(Docks, TrayPopupBesideADockXvfbTest,
         DockCase { "AlongTheRightEdge", { 1880, 0, 40, 1080 } },
         DockCase { "ShortAtTheBottomRight", { 1400, 1040, 520, 40 } }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A panel that comes while the popup is open, and goes again: no work area tells of either, yet the popup moves off
+// the panel, and back once it has gone.
+TEST_P(TrayPopupBesideADockXvfbTest, MovesOffADockThatComesWhileItIsOpenAndBackOnceItGoes)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    TrayWidget popup(nullptr);
+    const QRect before = _placeOnScreenOffTheDock(popup, {});
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(before.intersects(GetParam().dock)) << "the row's dock stands where the popup stood without it";
+    {
+        const x11::BareDesktopWithADock desktop(GetParam().dock);
+        ASSERT_EQ(desktop.failure(), "");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !popup.frameGeometry().intersects(GetParam().dock); },
+            orvel_test::load_scaled_ms(10000)))
+            << "the popup at " << popup.frameGeometry().x() << "," << popup.frameGeometry().y()
+            << " stays over the dock";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popup.frameGeometry() == before; }, orvel_test::load_scaled_ms(10000)))
+        << "the popup at " << popup.frameGeometry().x() << "," << popup.frameGeometry().y()
+        << " stays where it kept off the dock that went";
+}
 
 struct HeldIconCase {
     const char* name;
