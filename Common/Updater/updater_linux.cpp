@@ -182,6 +182,12 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
     const auto expected_digest = _signed_digest(platform_entry);
     if (!expected_digest)
         throw std::runtime_error("Linux update metadata has no AppImage digest.");
+    // An earlier stage whose record has gone since (a feed that dropped the build for one check) left the signed
+    // build in place: the tool would find nothing to change and the stage would fail.
+    if (std::filesystem::is_regular_file(appimage) && updater::_file_sha256_hex(appimage) == *expected_digest) {
+        Logger::logi("The AppImage already holds the signed update; nothing to download:", appimage_text);
+        return appimage_text;
+    }
 
     const auto tool = updater::_linux_appimageupdatetool_path();
     if (!tool)

@@ -17,11 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// What the fake tool does, by ORVEL_FAKE_TOOL_MODE: "write" the signed build, "wrong" bytes, leave the file
-// ("touch" nothing), or "fail" half-way; or write the signed build while the user puts another file at the
-// AppImage's place ("replaced") or moves the AppImage away ("moved"). It records its arguments and APPIMAGE_EXTRACT_AND_RUN. With
-// ORVEL_FAKE_TOOL_FIFO set it holds on after its write, where a kill would leave things: it makes
-// $ORVEL_FAKE_TOOL_LOG.held and ends once a line comes through that FIFO (opened at once, read and write).
+// What the fake tool does, by ORVEL_FAKE_TOOL_MODE: "write" the signed build, write it unless the file already
+// holds it ("current", as the real tool does), "wrong" bytes, leave the file ("touch" nothing), or "fail" half-way;
+// or write the signed build while the user puts another file at the AppImage's place ("replaced") or moves the
+// AppImage away ("moved"). It records its arguments and APPIMAGE_EXTRACT_AND_RUN. With ORVEL_FAKE_TOOL_FIFO set it
+// holds on after its write, where a kill would leave things: it makes $ORVEL_FAKE_TOOL_LOG.held and ends once a line
+// comes through that FIFO (opened at once, read and write).
 const std::string FAKE_TOOL = R"(#!/bin/sh
 hold() {
   [ -n "$ORVEL_FAKE_TOOL_FIFO" ] || return 0
@@ -35,6 +36,7 @@ printf 'Checking for updates...\n'
 printf '10%% done (1.00 of 10.00 MiB)\r50%% done (5.00 of 10.00 MiB)\r'
 case "$ORVEL_FAKE_TOOL_MODE" in
   write) printf 'NEW BUILD' > "$last.new" && mv "$last.new" "$last" ;;
+  current) grep -qx 'NEW BUILD' "$last" || { printf 'NEW BUILD' > "$last.new" && mv "$last.new" "$last"; } ;;
   wrong) printf 'EVIL BUILD' > "$last.new" && mv "$last.new" "$last" ;;
   replaced) printf 'NEW BUILD' > "$last" && printf 'USERS BUILD' > "$APPIMAGE.user" && mv "$APPIMAGE.user" "$APPIMAGE" ;;
   moved) printf 'NEW BUILD' > "$last" && mv "$APPIMAGE" "$APPIMAGE.moved" ;;
@@ -519,5 +521,60 @@ TEST_F(LinuxStageTest, ALinkAtTheCopysNameIsReplacedNotWrittenThrough)
     EXPECT_FALSE(fs::exists(fs::symlink_status(staging())));
     EXPECT_FALSE(fs::exists(fs::symlink_status(appimage.string() + ".orvel-previous")));
 }
+
+// A stage's record can go while the signed build it put in place stays: a feed that dropped the build for one
+// check, a feed that spelled its id anew, a record file that could not be read back. The tool finds nothing to
+// change in the AppImage then; staging the build again succeeds, and the build installs.
+struct StagedAgainCase {
+    const char* name;
+    std::string build_id_again;   // what the feed offers on the second stage
+    bool dropped_for_one_check;
+    bool record_unreadable;
+};
+
+class LinuxStagedAgainTest : public LinuxStageTest, public ::testing::WithParamInterface<StagedAgainCase> {};
+
+TEST_P(LinuxStagedAgainTest, TheSignedBuildInPlaceStagesAgainAndInstalls)
+{
+    const ScopedEnv mode("ORVEL_FAKE_TOOL_MODE", std::string("current"));
+    feed.put_signed("/orvel/channels.json", channels_document(entry));
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 2; }));
+    ASSERT_EQ(recorder.stages[1].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[1].error();
+    ASSERT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
+
+    std::size_t checks = 0;
+    auto check = [&] {
+        controller.check_now("stable");
+        checks += 2;
+        ASSERT_TRUE(wait_until([&] { return recorder.checks.size() == checks; }));
+        ASSERT_EQ(recorder.checks.back().phase(), SoftwareUpdateOperationPhase::FINISHED)
+            << recorder.checks.back().error();
+    };
+    if (GetParam().dropped_for_one_check) {
+        feed.put_signed("/orvel/channels.json", channels_document(linux_entry("53112")));
+        ASSERT_NO_FATAL_FAILURE(check());
+    }
+    if (GetParam().record_unreadable)
+        _scratch.write_file("updates/staged-update.json", "{ cut short");
+    UpdateJson again = entry;
+    again["build_id"] = GetParam().build_id_again;
+    feed.put_signed("/orvel/channels.json", channels_document(again));
+    ASSERT_NO_FATAL_FAILURE(check());
+    ASSERT_EQ(controller.staged_update("stable"), std::nullopt);
+    controller.stage_update("stable");
+    ASSERT_TRUE(wait_until([&] { return recorder.stages.size() == 4; }));
+    EXPECT_EQ(recorder.stages[3].phase(), SoftwareUpdateOperationPhase::FINISHED) << recorder.stages[3].error();
+    EXPECT_EQ(ScratchFolder::read_file(appimage), "NEW BUILD");
+    EXPECT_FALSE(fs::exists(staging()));
+    const UpdateApplyStatus installed = install();
+    EXPECT_EQ(installed.phase(), SoftwareUpdateOperationPhase::FINISHED) << installed.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LinuxStagedAgainTest, ::testing::Values(
+    StagedAgainCase{"FeedDroppedTheBuildForOneCheck", "53113", true, false},
+    StagedAgainCase{"FeedSpelledTheBuildAnew", "053113", false, false},
+    StagedAgainCase{"RecordUnreadable", "53113", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
