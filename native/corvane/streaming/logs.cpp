@@ -62,6 +62,13 @@ std::vector<std::string> logged_lines()
     return {state.latest.begin(), state.latest.end()};
 }
 
+void forget_logged_lines()
+{
+    LogState& state = _state();
+    std::lock_guard held(state.lock);
+    state.latest.clear();
+}
+
 }   // namespace testing
 
 }   // namespace corvane::streaming

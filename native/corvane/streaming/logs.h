@@ -14,6 +14,7 @@ void log_line(logging::LogSeverity severity, const std::string& text);
 
 namespace testing {
 std::vector<std::string> logged_lines();   // the latest lines, oldest first
+void forget_logged_lines();   // a test's count starts from its own lines
 }   // namespace testing
 
 }   // namespace corvane::streaming
