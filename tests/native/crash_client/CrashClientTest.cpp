@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
@@ -473,14 +474,17 @@ TEST_F(CrashClientTest, ARefusedUploadWorkerIsStartedByTheNextInit)
     const std::string dsn = "http://pubkey123@127.0.0.1:" + std::to_string(server.port()) + "/42";
     {
         orvel_test::RefusedThreads refused;
+        std::optional<std::string> said;
         try {
             crash_client::init(options(dsn));
-            ADD_FAILURE() << "init passed over a refused upload worker";
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find("upload thread was refused"), std::string::npos) << error.what();
+            said = error.what();
         }
+        // The worker is the process's: one an earlier test started asks for no thread.
         if (refused.refused() == 0)
             GTEST_SKIP() << "an earlier test of this run started the process's upload worker";
+        ASSERT_TRUE(said.has_value()) << "init passed over a refused upload worker";
+        EXPECT_NE(said->find("upload thread was refused"), std::string::npos) << *said;
     }
     crash_client::init(options(dsn));
     auto& client = crash_client::bind();
