@@ -178,20 +178,26 @@ function(orvel_add_tests)
     if(ARG_TIMEOUT)
         list(APPEND heavy_properties TIMEOUT ${ARG_TIMEOUT})   # the later TIMEOUT wins
     endif()
+    # NO_PRETTY_VALUES: a test is named by its parameter's name only. gtest prints a parameter it has no printer for
+    # as its bytes, addresses among them, so such a name would change with every listing of the tests (a rebuilt
+    # program, another machine), and --rerun-failed and the tests' costs would lose track of it.
     if(ARG_HEAVY)
         gtest_discover_tests(${target}
             DISCOVERY_MODE PRE_TEST
+            NO_PRETTY_VALUES
             DISCOVERY_TIMEOUT 30
             TEST_FILTER "-${ARG_HEAVY}"
             PROPERTIES ENVIRONMENT "${env}" ${properties})
         gtest_discover_tests(${target}
             DISCOVERY_MODE PRE_TEST
+            NO_PRETTY_VALUES
             DISCOVERY_TIMEOUT 30
             TEST_FILTER "${ARG_HEAVY}"
             PROPERTIES ENVIRONMENT "${env}" ${properties} ${heavy_properties})
     else()
         gtest_discover_tests(${target}
             DISCOVERY_MODE PRE_TEST
+            NO_PRETTY_VALUES
             DISCOVERY_TIMEOUT 30
             PROPERTIES ENVIRONMENT "${env}" ${properties} ${heavy_properties})
     endif()
@@ -250,6 +256,7 @@ function(orvel_add_xvfb_session_tests)
     set_property(TARGET ${ARG_NAME} PROPERTY CROSSCOMPILING_EMULATOR ${emulator})
     gtest_discover_tests(${ARG_NAME}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES
         DISCOVERY_TIMEOUT 60
         PROPERTIES ${ORVEL_XVFB_TEST_PROPERTIES} ${ORVEL_TEST_PROPERTIES})
 endfunction()
