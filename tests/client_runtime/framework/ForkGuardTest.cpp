@@ -20,9 +20,13 @@ namespace {
 TEST(ForkGuardTest, ALockBeyondTheListsRoomIsRefusedAndTheOnesBeforeItStillCrossAFork)
 {
     static std::array<std::mutex, 128> locks;   // guarded for the rest of the process
-    std::size_t accepted = 0;
-    while (accepted < locks.size() && fork_guard::hold_across_fork(locks[accepted], fork_guard::Depth::LEAF))
-        ++accepted;
+    // The room stays taken: a repetition of the test finds it full and looks at the locks the first run put there.
+    static const std::size_t accepted = [] {
+        std::size_t count = 0;
+        while (count < locks.size() && fork_guard::hold_across_fork(locks[count], fork_guard::Depth::LEAF))
+            ++count;
+        return count;
+    }();
     ASSERT_GT(accepted, 0u);
     ASSERT_LT(accepted, locks.size());
     EXPECT_FALSE(fork_guard::hold_across_fork(locks[accepted], fork_guard::Depth::LEAF));
