@@ -128,6 +128,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    void TearDown() override { releaseSystemMouseButtons(&_window); }
+
     FramelessCustomWindowSizeGrip* grip(Qt::Edge edge)
     {
         const int index = edge == Qt::LeftEdge ? 0 : edge == Qt::RightEdge ? 1 : edge == Qt::TopEdge ? 2 : 3;

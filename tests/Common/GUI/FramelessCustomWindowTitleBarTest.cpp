@@ -57,6 +57,8 @@ protected:
         _bar = _window.findChild<TitleBar*>();
     }
 
+    void TearDown() override { releaseSystemMouseButtons(&_window); }
+
     QToolButton* button(const char* name) { return _bar->findChild<QToolButton*>(name); }
 
     FramelessCustomWindow _window;

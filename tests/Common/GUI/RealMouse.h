@@ -1,5 +1,6 @@
 #pragma once
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -13,4 +14,16 @@ inline void systemMouse(
     QWindowSystemInterface::handleMouseEvent(
         window->windowHandle(), QPointF(in_window), QPointF(window->mapToGlobal(in_window)), buttons, button, type);
     QCoreApplication::processEvents();
+}
+
+// Releases on `widget` every button the application still counts as held, as a test that pressed without a release
+// must before it ends: Qt keeps the button state for the process, and while it counts a button as held it sends no
+// enter or hover to the widgets of the tests after.
+inline void releaseSystemMouseButtons(QWidget* widget)
+{
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        if (held & button)
+            systemMouse(widget, widget->rect().center(), QEvent::MouseButtonRelease, held & ~button, button);
+    }
 }
