@@ -365,6 +365,10 @@ int listen_on_single_instance_channel(const SingleInstanceChannel& channel, int 
         errno = error;
         return -1;
     }
+    // The umask narrows a socket file's bits, and a connect needs write on it: a later start of this account must
+    // reach the file in its private folder whatever the mask of this one.
+    if (channel.kind == SingleInstanceChannel::Kind::File)
+        ::chmod(channel.name.c_str(), 0600);
     return fd;
 }
 

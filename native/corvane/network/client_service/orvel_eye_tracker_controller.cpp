@@ -261,6 +261,12 @@ void _bind_endpoint(zmq::socket_t& socket, const std::string& endpoint)
     } catch (const zmq::error_t& error) {
         throw NetworkException("cannot bind " + endpoint + ": " + error.what());
     }
+    // The umask narrows a socket file's bits, and a connect needs write on it: the account's games must reach the
+    // file in its private folder whatever the mask of this start.
+    constexpr std::string_view IPC = "ipc://";
+    if (endpoint.starts_with(IPC) && ::chmod(endpoint.c_str() + IPC.size(), 0600) != 0)
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: %s keeps the bits the file-creation mask left: %s",
+                      endpoint.c_str(), std::strerror(errno));
 }
 
 // The listener kept for a loopback port that was never bound: no connection of ours comes there.

@@ -273,6 +273,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleInstanceChannelPlaceTest, ::testing::Value
                      [](const fs::path& home) { return _private_folder(home / std::string(120, 'd')).string(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class SingleInstanceChannelMaskTest : public AppInstanceCheckerTest, public ::testing::WithParamInterface<mode_t> {};
+
+// A later start connects to the file, which needs write on it.
+TEST_P(SingleInstanceChannelMaskTest, TheSocketFileIsTheOwnersWhateverTheMask)
+{
+    const auto channel = single_instance_channel(WINDOW);
+    ASSERT_TRUE(channel);
+    ASSERT_EQ(channel->kind, SingleInstanceChannel::Kind::File);
+    const mode_t found = ::umask(GetParam());
+    const int server = listen_on_single_instance_channel(*channel, 4);
+    ::umask(found);
+    ASSERT_GE(server, 0);
+    _fds.push_back(server);
+    struct stat info {};
+    ASSERT_EQ(::lstat(channel->name.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, SingleInstanceChannelMaskTest, ::testing::Values(0777, 0277, 0077, 0022, 0000));
+
 TEST_F(AppInstanceCheckerTest, AListenerOnTheAbstractNameIsAnInstanceAndGetsShow)
 {
     const orvel_test::ScopedEnv session("XDG_RUNTIME_DIR", std::nullopt);

@@ -173,6 +173,24 @@ TEST_F(OrvelEyeTrackerControllerTest, WritesContractNamingItsEndpoints)
     EXPECT_EQ(client::read_sdk_runtime_variants().size(), 1u);
 }
 
+class OrvelEyeTrackerControllerMaskTest : public OrvelEyeTrackerControllerTest,
+                                          public ::testing::WithParamInterface<mode_t> {};
+
+// Games connect to the socket files, which needs write on them, and read the contract.
+TEST_P(OrvelEyeTrackerControllerMaskTest, EndpointsAndContractAreTheOwnersWhateverTheMask)
+{
+    const mode_t found = ::umask(GetParam());
+    start_controller();
+    ::umask(found);
+    for (const char* name : {"comms1", "comms2", "orv_comms.json"}) {
+        struct stat info {};
+        ASSERT_EQ(::lstat((user_folder() / name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 07777, 0600u) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, OrvelEyeTrackerControllerMaskTest, ::testing::Values(0777, 0277, 0077, 0022, 0000));
+
 // A home folder named in Latin-1 bytes puts them into the contract's values; the contract is still written, each
 // invalid sequence as U+FFFD, and socket paths that cannot be named send games to the loopback ports.
 TEST_F(OrvelEyeTrackerControllerTest, ContractValuesInOtherBytesAreWrittenInTheirReplacedForm)
