@@ -16,6 +16,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -137,6 +138,14 @@ public:
         std::unique_lock held(_lock);
         return _changed.wait_for(
             held, orvel_test::load_scaled(std::chrono::seconds(5)), [&] { return _changes > 0 && _devices == count; });
+    }
+
+    // As wait_devices, for a count published after the `changes`-th scan.
+    bool wait_devices_after(int changes, std::size_t count)
+    {
+        std::unique_lock held(_lock);
+        return _changed.wait_for(held, orvel_test::load_scaled(std::chrono::seconds(5)),
+                                 [&] { return _changes > changes && _devices == count; });
     }
 
     int changes()
@@ -806,6 +815,75 @@ TEST_P(EvdevRefusedThreadTest, FailsTheStartAndTheNextStartReads)
 INSTANTIATE_TEST_SUITE_P(Cases, EvdevRefusedThreadTest, ::testing::Values(
     RefusedThreadCase{"DetectorDispatch", RefusedSite::DetectorDispatch},
     RefusedThreadCase{"EvdevReader", RefusedSite::EvdevReader}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// How often, in `samples` looks 10 ms apart, the reader thread was running rather than waiting for input.
+int _reader_running_samples(int samples)
+{
+    int running = 0;
+    for (int i = 0; i < samples; ++i) {
+        std::error_code ignored;
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ignored)) {
+            std::ifstream comm(task.path() / "comm");
+            std::string name;
+            std::getline(comm, name);
+            if (name != std::string("CorvaneInputEvdev").substr(0, 15))
+                continue;
+            std::ifstream stat(task.path() / "stat");
+            const std::string line((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+            const std::size_t close = line.rfind(')');
+            if (close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'R')
+                ++running;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return running;
+}
+
+// A backend stopped and started again (a restart of hotkeys) waits for its devices as the first start did: the
+// stop's wake-up must not leave the new reader spinning, and plugging and keys still reach it.
+struct RestartCase { const char* name; int restarts; bool keyboard_at_stop; };
+void PrintTo(const RestartCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class EvdevRestartTest : public EvdevBackendTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(EvdevRestartTest, ARestartedReaderWaitsAndReads)
+{
+    if (GetParam().keyboard_at_stop)
+        input->plug("event0", KEYBOARD);
+    EvdevBackend backend(input, [this](const InputEvent& event, EvdevInputClass) {
+        std::lock_guard held(events.lock);
+        events.seen.emplace_back(event.spec.native_code >> 16, event.pressed);
+        events.changed.notify_all();
+    });
+    const std::size_t at_start = GetParam().keyboard_at_stop ? 1 : 0;
+    for (int i = 0; i < GetParam().restarts; ++i) {
+        const int changes = input->changes();
+        ASSERT_TRUE(backend.start());
+        ASSERT_TRUE(input->wait_devices_after(changes, at_start));
+        backend.stop();
+    }
+    const int changes = input->changes();
+    ASSERT_TRUE(backend.start());
+    ASSERT_TRUE(input->wait_devices_after(changes, at_start));
+    EXPECT_LE(_reader_running_samples(30), 3);
+    if (!GetParam().keyboard_at_stop)
+        input->plug("event0", KEYBOARD);
+    ASSERT_TRUE(input->wait_devices(1));
+    input->key("event0", KEY_F, 1);
+    ASSERT_TRUE(events.wait_for(1));
+    input->unplug("event0");
+    ASSERT_TRUE(events.wait_for(2));
+    std::lock_guard held(events.lock);
+    EXPECT_EQ(events.seen, (std::vector<std::pair<int, bool>>{{KEY_F, true}, {KEY_F, false}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevRestartTest, ::testing::Values(
+    RestartCase{"OnceWithoutDevices", 1, false},
+    RestartCase{"OnceWithAKeyboard", 1, true},
+    RestartCase{"ThreeTimes", 3, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EvdevStatusTest, NoInputFolderMeansNoSupport)
