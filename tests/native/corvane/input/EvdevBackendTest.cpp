@@ -750,8 +750,8 @@ TEST_F(EvdevBackendTest, UnreadableNodeMeansAccessMissing)
     EXPECT_EQ(detector->gamepad_runtime_status(), GamepadRuntimeStatus::Available);
 }
 
-// A folder the backend cannot watch (inotify instances or watches used up, the folder gone) leaves plugging
-// unseen: the module's log says so once, with the system's reason.
+// A folder the backend cannot watch (inotify instances or watches used up, neither it nor its parent there) leaves
+// plugging unseen: the module's log says so once, with the system's reason.
 TEST_F(EvdevBackendTest, AnInputFolderThatCannotBeWatchedIsLoggedWithTheReason)
 {
     static const ScratchFolder logs;   // the module logs there for the rest of the run
@@ -762,7 +762,7 @@ TEST_F(EvdevBackendTest, AnInputFolderThatCannotBeWatchedIsLoggedWithTheReason)
         std::string input_dir() const override { return absent; }
     };
     auto unwatchable = std::make_shared<Unwatchable>(scratch.path() / "input");
-    unwatchable->absent = (scratch.path() / "absent").string();
+    unwatchable->absent = (scratch.path() / "absent" / "input").string();
     EvdevBackend backend(unwatchable, [](const InputEvent&, EvdevInputClass) {});
     backend.start();
     ASSERT_TRUE(unwatchable->wait_devices(0));
@@ -774,6 +774,56 @@ TEST_F(EvdevBackendTest, AnInputFolderThatCannotBeWatchedIsLoggedWithTheReason)
               std::string::npos)
         << text;
 }
+
+// The kernel makes the input folder with the first device and takes it away with the last: a machine started with
+// none plugged, a KVM switch or a dock that takes every device away and gives them back. A keyboard plugged into
+// the folder's new copy is read as any other.
+struct FolderCase { const char* name; bool present_at_start; int gone_and_back; };
+void PrintTo(const FolderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+class EvdevInputFolderTest : public EvdevBackendTest, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(EvdevInputFolderTest, AKeyboardInAFolderMadeAgainIsRead)
+{
+    const std::filesystem::path folder = input->input_dir();
+    if (!GetParam().present_at_start)
+        std::filesystem::remove(folder);
+    start({}, 0);
+    detector->register_hotkey(3, HotkeySpecification{GameInputDeviceKind::Keyboard, KEY_F << 16});
+    std::size_t seen = 0;
+    for (int round = 0; round <= GetParam().gone_and_back; ++round) {
+        if (round > 0 || !GetParam().present_at_start) {
+            ASSERT_TRUE(std::filesystem::create_directory(folder));
+            // The folder's own watch is set up after its creation is seen: a node made before then is found by
+            // the scan, one made after by the watch, so no wait is needed here.
+        }
+        const std::string node = "event" + std::to_string(round);
+        input->plug(node, KEYBOARD);
+        ASSERT_TRUE(input->wait_devices(1)) << "round " << round;
+        input->key(node, KEY_F, 1);
+        input->key(node, KEY_F, 0);
+        seen += 2;
+        ASSERT_TRUE(events.wait_for(seen)) << "round " << round;
+        input->unplug(node);
+        ASSERT_TRUE(input->wait_devices(0)) << "round " << round;
+        ASSERT_TRUE(std::filesystem::remove(folder));   // empty now: it goes with its last node
+    }
+    std::lock_guard held(events.lock);
+    std::vector<std::pair<int, bool>> expected;
+    for (int round = 0; round <= GetParam().gone_and_back; ++round) {
+        expected.emplace_back(3, true);
+        expected.emplace_back(3, false);
+    }
+    EXPECT_EQ(events.seen, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EvdevInputFolderTest, ::testing::Values(
+    FolderCase{"AbsentAtTheStart", false, 0},
+    FolderCase{"GoneWithTheLastDeviceAndBack", true, 1},
+    FolderCase{"AbsentAtTheStartThenGoneAndBackTwice", false, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // At the process's thread limit a start fails without throwing, nothing claims to run (a device that cannot be
 // opened still shows), and the next start reads the devices.
