@@ -50,7 +50,15 @@ std::string _reason_text(const std::optional<CalibrationFailureReason>& reason)
 void MainWindow::_onCalibrationButtonClicked()
 {
     Logger::logd("MainWindow._onCalibrationButtonClicked: start");
+    // A wizard that asked for a calibration it did not get stays on screen: it waits for none, so that its close
+    // still ends it (hotkeys back, settings dialog next).
+    const auto give_the_quick_setup_its_step_back = [this] {
+        if (_quick_setup && !_quitAsked() && _quick_setup->isCalibrationOngoing() && _quickSetupShown()
+            && _multiple_point_calibration_dialog_calling_widget.data() != _quick_setup.data())
+            _quick_setup->showAfterCalibration();
+    };
     if (_multiple_point_calibration_dialog || !_backend_manager) {
+        give_the_quick_setup_its_step_back();
         Logger::logd("MainWindow._onCalibrationButtonClicked: done");
         return;
     }
@@ -104,6 +112,7 @@ void MainWindow::_onCalibrationButtonClicked()
             _multiple_point_calibration_dialog = nullptr;
         }
         _multiple_point_calibration_dialog_calling_widget = nullptr;
+        give_the_quick_setup_its_step_back();
         emit _reconfigurationMenuRequired(tr_global(UIStrings::SYSTEM_CONFIGURATION_RECONFIGURATION_NEEDED_TEXT()));
     }
     Logger::logd("MainWindow._onCalibrationButtonClicked: done");

@@ -5,7 +5,9 @@
 
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/WaylandHideGate.h"
+#include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Hushlens/GUI/MultiplePointCalibrationDialog.h"
+#include "Hushlens/GUI/QuickSetupDialog.h"
 #include "Hushlens/UIStrings.h"
 #include "tests/Hushlens/GUI/MainWindow/MainWindowHardwareFixture.h"
 
@@ -149,6 +151,65 @@ TEST_F(CalibrationTest, EscGivesTheTrackerSwitchItsStateBack)
     EXPECT_EQ(log.count("MainWindow._onUserClickedEscKeyOnCalibration: start"), 1);
     window->_trayMenu()->hide();
 }
+
+// Why the wizard's Next on its calibration step opens no calibration.
+enum class RefusedStart { RequestRefused, NoMainTrackingScreen, AnotherCalibrationRuns };
+
+struct RefusedQuickSetupCalibrationCase {
+    const char* name;
+    RefusedStart refusal;
+};
+
+class RefusedQuickSetupCalibrationTest : public CalibrationTest,
+                                         public ::testing::WithParamInterface<RefusedQuickSetupCalibrationCase>
+{
+};
+
+// The wizard stays on screen with no calibration to wait for: its close is its end, as without the Next.
+TEST_P(RefusedQuickSetupCalibrationTest, ClosingTheWizardAfterwardsGivesTheHotkeysBackAndOpensTheSettings)
+{
+    const RefusedQuickSetupCalibrationCase& row = GetParam();
+    if (row.refusal == RefusedStart::AnotherCalibrationRuns) {
+        window->_trayMenu()->show();
+        press_calibrate();   // from the tray, which it hides
+        ASSERT_NE(dialog(), nullptr);
+    }
+    window->_showQuickSetupDialog();
+    QuickSetupDialog* wizard = window->_quickSetup();
+    ASSERT_NE(wizard, nullptr);
+    ASSERT_TRUE(wizard->isVisible());
+    ASSERT_TRUE(window->_hotkeys_manager->callbacks_blocked());
+    wizard->quickSetupIndex()->setPanelIndex(PanelIndex::CALIBRATION_START);
+    if (row.refusal == RefusedStart::RequestRefused)
+        fakes->tracking_manager->calibration_start_result = false;
+    if (row.refusal == RefusedStart::NoMainTrackingScreen)
+        fakes->screen_manager->screen_infos
+            = std::make_shared<const ScreenInfos>(ScreenInfos::get_invalid_configuration());
+    QPointer<MultiplePointCalibrationDialog> running = dialog();
+
+    wizard->quickSetupIndex()->onNextButtonClicked();   // the recording window only records the call
+    press_calibrate();
+    EXPECT_EQ(dialog(), running.data()) << "no calibration of the wizard's";
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_FALSE(wizard->isCalibrationOngoing());
+
+    window->calls.clear();
+    wizard->hide();
+    EXPECT_EQ(window->count("_onQuickSetupClosed"), 1u);
+    EXPECT_FALSE(window->_hotkeys_manager->callbacks_blocked());
+    EXPECT_TRUE(process_until([&] { return window->_settingsDialog()->isVisible(); }));
+    window->_settingsDialog()->hide();
+    if (running) {
+        window->_onUserClickedEscKeyOnCalibration();
+        window->_trayMenu()->hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Refusals, RefusedQuickSetupCalibrationTest,
+    ::testing::Values(RefusedQuickSetupCalibrationCase { "RequestRefused", RefusedStart::RequestRefused },
+        RefusedQuickSetupCalibrationCase { "NoMainTrackingScreen", RefusedStart::NoMainTrackingScreen },
+        RefusedQuickSetupCalibrationCase { "AnotherCalibrationRuns", RefusedStart::AnotherCalibrationRuns }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct MultiPointReportCase {
     const char* name;
