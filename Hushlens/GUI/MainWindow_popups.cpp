@@ -77,6 +77,11 @@ void MainWindow::_runBlockingPopup(QuestionPopupDialog* popup)
         _onQuickSetupClosed();
         return;
     }
+    // Its hide withdrew the step's tracking request; announced again, the step asks for it again. The last step's
+    // hide withdrew nothing, and its request would switch back on the tracker the popup has just switched off.
+    QuickSetupIndex* steps = _quick_setup->quickSetupIndex();
+    if (steps->panelIndex() != PanelIndex::DONE)
+        steps->setPanelIndex(steps->panelIndex());
     // As after a calibration: the answer's own reaction, queued, finds it on screen again.
     _quick_setup->show();
     _quick_setup->raise();

@@ -236,6 +236,52 @@ INSTANTIATE_TEST_SUITE_P(Popups, MainWindowPopupOverTheQuickSetupTest, ::testing
         [](RecordingMainWindow& w) { emit w._showCustomOpentrackDeregisteredWindow(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The hide that made room for the popup withdrew the step's tracking; the wizard given back has it again.
+struct StepTrackingAfterAPopupCase {
+    const char* name;
+    PanelIndex step;
+    bool tracking;   // for the step's feedback
+    bool overlay;
+};
+
+class MainWindowStepTrackingAfterAPopupTest : public MainWindowTest,
+                                              public ::testing::WithParamInterface<StepTrackingAfterAPopupCase>
+{
+};
+
+TEST_P(MainWindowStepTrackingAfterAPopupTest, TheWizardGivenBackTracksAsItsStepAsks)
+{
+    const StepTrackingAfterAPopupCase& row = GetParam();
+    store().setProperty(UserSettingsManager::StartTrackerAtAppLaunch, orvel_json::Value(false));
+    make_window();
+    ASSERT_TRUE(process_until([&] { return quick_setup_shown(); }));
+    window->_quickSetup()->quickSetupIndex()->setPanelIndex(row.step);
+    // What the wizard asks for; the backend's answer depends on a camera, which this world has not.
+    const auto tracks = [&] { return window->_quick_setup_wants_tracking; };
+    ASSERT_EQ(tracks(), row.tracking);
+    ASSERT_EQ(window->_show_gaze_overlay_activated_by_quick_setup, row.overlay);
+    bool tracked_under_the_popup = true;
+    answer_popups([&](QuestionPopupDialog* popup) {
+        tracked_under_the_popup = tracks();
+        popup->_left_button->click();
+    });
+    emit window->_reconfigurationMenuRequired(RECONFIGURE);
+    ASSERT_TRUE(process_until([&] { return popups_shown.size() == 1 && !window->_reconfiguration_menu; }));
+    process_posted();
+    EXPECT_FALSE(tracked_under_the_popup);
+    ASSERT_TRUE(quick_setup_shown());
+    EXPECT_EQ(window->_quickSetup()->quickSetupIndex()->panelIndex(), row.step);
+    EXPECT_EQ(tracks(), row.tracking);
+    EXPECT_EQ(window->_show_gaze_overlay_activated_by_quick_setup, row.overlay);
+    EXPECT_FALSE(window->_trayTrackerChecked()) << "the popup switched the tracker off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MainWindowStepTrackingAfterAPopupTest, ::testing::Values(
+    StepTrackingAfterAPopupCase{"CalibrationStart", PanelIndex::CALIBRATION_START, true, false},
+    StepTrackingAfterAPopupCase{"Recenter", PanelIndex::RECENTER, true, true},
+    StepTrackingAfterAPopupCase{"Done", PanelIndex::DONE, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- windows over the settings dialog's leave-tab question ----
 
 // What hides the settings dialog while its leave-tab question runs. It used to leave the question on screen, modal
