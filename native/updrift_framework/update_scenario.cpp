@@ -1,12 +1,11 @@
 #include <updrift_framework/update_scenario.h>
 
-#include <fstream>
 #include <limits>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "Common/Utils/Json.h"
+#include "Common/Utils/RegularFile.h"
 
 namespace updrift {
 namespace {
@@ -146,14 +145,14 @@ std::variant<Scenario, std::string> parse_scenario(const std::string& text)
 
 std::variant<Scenario, std::string> load_scenario(const std::filesystem::path& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // A stream copy would take a read that fails once open for an empty text, and so for bad JSON.
+    std::string text;
+    try {
+        text = regular_file::read(path, "cannot open the scenario", "cannot read the scenario");
+    } catch (const std::filesystem::filesystem_error&) {
         return std::string("cannot be read");
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-        return std::string("cannot be read");
-    return parse_scenario(text.str());
+    }
+    return parse_scenario(text);
 }
 
 }   // namespace updrift

@@ -1,5 +1,6 @@
 // The built helper against the scripted framework: its event lines, its exit codes and the hand-off file.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,9 @@ protected:
         orvel_test::ChildOptions options;
         options.environment["ORVEL_UPDRIFT_APPCAST_URL"] = std::nullopt;
         options.environment["ORVEL_UPDRIFT_FRAMEWORK_SCENARIO"] =
-            scenario ? std::optional<std::string>(_scratch.write_file("scenario.json", *scenario).string())
-                     : std::nullopt;
+            _scenario_path ? _scenario_path
+            : scenario     ? std::optional<std::string>(_scratch.write_file("scenario.json", *scenario).string())
+                           : std::nullopt;
         options.timeout = std::chrono::seconds(30);
         const auto result = orvel_test::run_child(UPDATE_HELPER_PROGRAM, arguments, options);
         HelperRun run{result.exit_code, {}, result.err};
@@ -73,6 +75,7 @@ protected:
     }
 
     ScratchFolder _scratch;
+    std::optional<std::string> _scenario_path;   // a scenario file of the test's own making, in place of the text
 };
 
 TEST_F(UpdateHelperProgramTest, LinesAreCompactWithSortedKeysAndTextValues)
@@ -294,6 +297,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, UpdateHelperBadScenarioTest, ::testing::Values(
     BadScenarioCase{"UnknownStep", R"({"steps":[{"step":"explode"}]})", "explode"},
     BadScenarioCase{"NegativeBlock", R"({"steps":[{"step":"download","total":5,"blocks":[-1]}]})", "step 1"},
     BadScenarioCase{"WrongType", R"({"create_fails":"yes"})", "create_fails"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A scenario that opens and then cannot be read is said as such, not as a text that is no JSON.
+struct UnreadableScenarioCase {
+    const char* name;
+    std::function<std::string(const ScratchFolder& scratch)> path;
+};
+
+class UpdateHelperUnreadableScenarioTest : public UpdateHelperProgramTest,
+                                           public ::testing::WithParamInterface<UnreadableScenarioCase> {};
+
+TEST_P(UpdateHelperUnreadableScenarioTest, EndsWithStartupFailedSayingItCannotBeRead)
+{
+    _scenario_path = GetParam().path(_scratch);
+    const auto result = run({"probe", "--application-bundle", bundle()}, std::nullopt);
+    ASSERT_EQ(result.lines.size(), 1U);
+    EXPECT_EQ(result.last()["event"], "startup_failed");
+    EXPECT_NE(result.last()["error"].get<std::string>().find("cannot be read"), std::string::npos)
+        << result.last()["error"];
+    EXPECT_EQ(result.exit_code, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UpdateHelperUnreadableScenarioTest, ::testing::Values(
+    UnreadableScenarioCase{"FolderInItsPlace", [](const ScratchFolder& scratch) {
+        std::filesystem::create_directories(scratch / "scenario.json");
+        return (scratch / "scenario.json").string();
+    }},
+    // A regular file whose read fails once it is open (EIO), as a failing disk's.
+    UnreadableScenarioCase{"ReadFailsOnceOpen", [](const ScratchFolder&) { return std::string("/proc/self/mem"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
