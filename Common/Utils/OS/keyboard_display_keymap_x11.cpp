@@ -59,13 +59,19 @@ void _X11KeymapProvider::refresh()
         _log_refresh_failure_locked("xcb_connect failed");
         return;
     }
+    if (_read_keymap_locked())
+        _follow_changes_locked();
+}
+
+bool _X11KeymapProvider::_read_keymap_locked()
+{
     const auto [keymap, state] = _xkb.compile_keymap_from_x11(_connection);
     if (keymap == 0 || state == 0) {
         _log_refresh_failure_locked("xkbcommon-x11 did not return a keymap/state");
-        return;
+        return false;
     }
     _replace_keymap_locked(keymap, state);
-    _follow_changes_locked();
+    return true;
 }
 
 void _X11KeymapProvider::_follow_changes_locked()
@@ -114,14 +120,8 @@ void _X11KeymapProvider::_take_changes_locked()
         }
         std::free(event);   // xcb's events are the C library's
     }
-    if (!keymap_changed)
-        return;
-    const auto [keymap, state] = _xkb.compile_keymap_from_x11(_connection);
-    if (keymap == 0 || state == 0) {
-        _log_refresh_failure_locked("xkbcommon-x11 did not return a keymap/state");
-        return;
-    }
-    _replace_keymap_locked(keymap, state);
+    if (keymap_changed)
+        _read_keymap_locked();
 }
 
 _XkbHandle _X11KeymapProvider::_group_state_locked()

@@ -52,6 +52,8 @@ public:
 
 private:
     _XkbHandle _connect_xcb_locked();
+    // Reads the server's keymap and state and takes them; false (said once) where the server gives none.
+    bool _read_keymap_locked();
     void _replace_keymap_locked(_XkbHandle keymap, _XkbHandle state);
     void _log_refresh_failure_locked(const std::string& reason);
     void _follow_changes_locked();
