@@ -59,8 +59,13 @@ void _X11KeymapProvider::refresh()
         _log_refresh_failure_locked("xcb_connect failed");
         return;
     }
-    if (_read_keymap_locked())
-        _follow_changes_locked();
+    if (!_read_keymap_locked() || _following)
+        return;
+    _follow_changes_locked();
+    // A change the server made between that read and its taking of the selection sends no news: one more read, whose
+    // replies come after the selection, leaves no gap.
+    if (_following)
+        _read_keymap_locked();
 }
 
 bool _X11KeymapProvider::_read_keymap_locked()

@@ -67,6 +67,9 @@ std::unique_ptr<X11KeyLayout> X11KeyLayout::open(xcb_connection_t* connection)
         std::free(error);
         return nullptr;
     }
+    // A change the server made between the first read and the selection sent no news: read again, after it.
+    if (!layout->_reread())
+        return nullptr;
     return layout;
 }
 
