@@ -93,8 +93,8 @@ TEST_F(BackendCoreProbeTest, ANameThatIsNotUtf8StillGetsTheReport)
     orvel_test::ChildOptions options;
     options.environment["QT_QPA_PLATFORM"] = "offscreen";
     options.environment["CORVANE_STREAMING_SCENARIO"] = ORVEL_SYNTHETIC_WEBCAM_SCENARIO;
-    const orvel_test::ChildResult result =
-        orvel_test::run_child(BACKEND_CORE_PROBE, {"backend-heart", "--seconds", "0", "--home", odd_home.string()}, options);
+    const orvel_test::ChildResult result = orvel_test::run_child(
+        BACKEND_CORE_PROBE, {"backend-heart", "--seconds", "0", "--home", odd_home.string()}, options);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     const nlohmann::json report = nlohmann::json::parse(result.out);
     EXPECT_EQ(report["terminated"], true);
