@@ -43,7 +43,7 @@ std::unique_ptr<X11KeyLayout> X11KeyLayout::open(xcb_connection_t* connection)
     }
     std::unique_ptr<X11KeyLayout> layout(new X11KeyLayout(connection, first_event, device));
     layout->_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
-    if (layout->_context == nullptr || !layout->_reread())
+    if (layout->_context == nullptr)
         return nullptr;
     // The group's parts only: every other state change (each modifier press) would wake the thread for nothing.
     constexpr std::uint16_t GROUP_PARTS = XCB_XKB_STATE_PART_GROUP_STATE | XCB_XKB_STATE_PART_GROUP_BASE
@@ -67,7 +67,7 @@ std::unique_ptr<X11KeyLayout> X11KeyLayout::open(xcb_connection_t* connection)
         std::free(error);
         return nullptr;
     }
-    // A change the server made between the first read and the selection sent no news: read again, after it.
+    // Read once the selection is taken, so that no change between the two goes without news.
     if (!layout->_reread())
         return nullptr;
     return layout;
