@@ -130,6 +130,18 @@ Vector2D _top_left(const ScreenConfig& screen)
             static_cast<double>(screen.top_left_on_unified_screen_y)};
 }
 
+// The desktop point of a screen's point: moved by that screen's corner, its bounded form kept on that screen.
+UnifiedScreenGazeInfo _unified_gaze(const std::vector<ScreenConfig>& screens, int screen,
+                                    const std::vector<ScreenGazeInfo>& gaze, const Vector2D& fallback)
+{
+    if (screen < 0 || screen >= static_cast<int>(screens.size()) || screen >= static_cast<int>(gaze.size()))
+        return {fallback.x, fallback.y, fallback.x, fallback.y, TrackingConfidence::MEDIUM, false};
+    const Vector2D origin = _top_left(screens[screen]);
+    const ScreenGazeInfo& on = gaze[screen];
+    return {on.x + origin.x, on.y + origin.y, on.x_unclipped + origin.x, on.y_unclipped + origin.y,
+            TrackingConfidence::MEDIUM, false};
+}
+
 }   // namespace
 
 std::vector<ScreenGazeInfo> synthetic_screen_gaze(const std::vector<ScreenConfig>& screens, int truth_screen,
@@ -400,8 +412,7 @@ private:
                 AffineTransform3D(_rotation(truth.yaw, truth.pitch, truth.roll), {truth.x, truth.y, truth.z});
             const Vector2D corrected = _multi ? Vector2D{raw_x, raw_y} : _correction.apply({raw_x, raw_y});
             info.screen_gaze = synthetic_screen_gaze(_screens, truth.gaze_screen, corrected.x, corrected.y);
-            info.unified_screen_gaze = {corrected.x, corrected.y, corrected.x, corrected.y,
-                                        TrackingConfidence::MEDIUM, false};
+            info.unified_screen_gaze = _unified_gaze(_screens, truth.gaze_screen, info.screen_gaze, corrected);
             person.model.rigid_left_eye_center_in_hcs = {0.032, 0.0, 0.0};
             person.model.rigid_right_eye_center_in_hcs = {-0.032, 0.0, 0.0};
             person.model.rigid_nose_tip_point_in_hcs = {0.0, 0.0, 0.03};
@@ -460,8 +471,7 @@ private:
                 const Vector2D origin = _top_left(_screens[screen]);
                 info.screen_gaze =
                     synthetic_screen_gaze(_screens, screen, corrected.x - origin.x, corrected.y - origin.y);
-                info.unified_screen_gaze = {corrected.x, corrected.y, corrected.x, corrected.y,
-                                            TrackingConfidence::MEDIUM, false};
+                info.unified_screen_gaze = _unified_gaze(_screens, screen, info.screen_gaze, corrected);
             } else {
                 info.screen_gaze = synthetic_screen_gaze(_screens, -1, 0.0, 0.0);
             }

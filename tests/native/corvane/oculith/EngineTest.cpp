@@ -259,3 +259,60 @@ TEST_F(EngineTest, TrackedFaceCarriesTheNoseTipOfItsPersonModel)
 }
 
 }   // namespace
+
+namespace {
+
+struct UnifiedGazeCase
+{
+    const char* name;
+    int gaze_screen;
+    float u;
+    float v;
+};
+
+class EngineUnifiedGazeTest : public EngineTest, public ::testing::WithParamInterface<UnifiedGazeCase>
+{
+};
+
+// The desktop point is the screen's point moved by that screen's corner on the desktop, and its bounded form stays
+// on that screen, as clients and the viewport states read it in desktop pixels.
+TEST_P(EngineUnifiedGazeTest, IsTheScreensPointPlacedOnTheDesktop)
+{
+    const auto& row = GetParam();
+    ScreenConfig left = screen();
+    ScreenConfig right{Resolution{2560, 1440}, 0.60, 0.34, AffineTransform3D()};
+    right.top_left_on_unified_screen_x = 1920;
+    right.top_left_on_unified_screen_y = -200;
+    auto tracker = OculithContext().create_single_person_tracker(
+        corvane::streaming::make_synthetic_kz_camera(64, 48), nullptr, TrackingProfile::DESKTOP, {left, right}, true,
+        std::nullopt);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    SyntheticTruth truth;
+    truth.gaze_screen = row.gaze_screen;
+    truth.u = row.u;
+    truth.v = row.v;
+    tracker->process_frame(frame_with(truth), 0.0, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    std::lock_guard held(listener.lock);
+    const auto& info = listener.events.at(0).people.at(0).tracking_info;
+    const ScreenConfig& on = row.gaze_screen == 0 ? left : right;
+    const auto& gaze = info.screen_gaze.at(static_cast<std::size_t>(row.gaze_screen));
+    const auto& unified = info.unified_screen_gaze;
+    ASSERT_FALSE(gaze.is_lost);
+    ASSERT_FALSE(unified.is_lost);
+    EXPECT_DOUBLE_EQ(unified.x_unclipped, gaze.x_unclipped + on.top_left_on_unified_screen_x);
+    EXPECT_DOUBLE_EQ(unified.y_unclipped, gaze.y_unclipped + on.top_left_on_unified_screen_y);
+    EXPECT_DOUBLE_EQ(unified.x, gaze.x + on.top_left_on_unified_screen_x);
+    EXPECT_DOUBLE_EQ(unified.y, gaze.y + on.top_left_on_unified_screen_y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EngineUnifiedGazeTest, ::testing::Values(
+    UnifiedGazeCase{"InsideTheScreenAtTheOrigin", 0, 700.0F, 400.0F},
+    UnifiedGazeCase{"PastTheRightEdgeOfTheScreenAtTheOrigin", 0, 1950.0F, 400.0F},
+    UnifiedGazeCase{"InsideTheScreenRightOfIt", 1, 100.0F, 200.0F},
+    UnifiedGazeCase{"AboveTheScreenRightOfIt", 1, 1000.0F, -300.0F},
+    UnifiedGazeCase{"PastTheFarCornerOfTheScreenRightOfIt", 1, 2600.0F, 1500.0F}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
