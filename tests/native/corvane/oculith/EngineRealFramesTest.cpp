@@ -683,3 +683,60 @@ INSTANTIATE_TEST_SUITE_P(Cases, EngineWithoutAModelTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
+
+namespace {
+
+struct DesktopGazeCase
+{
+    const char* name;
+    double shift_m;   // the screen moved sideways; unmoved, the facing head looks past its edge
+    int left;         // the screen's corner on the desktop
+    int top;
+    bool past_the_edge;
+};
+
+class EngineDesktopGazeTest : public EngineRealFramesTest, public ::testing::WithParamInterface<DesktopGazeCase>
+{
+};
+
+// The bounded desktop point stays on the screen looked at, also when the head points past its edge.
+TEST_P(EngineDesktopGazeTest, IsTheScreensPointPlacedOnTheDesktop)
+{
+    const auto& row = GetParam();
+    ScreenConfig screen = screen_below_camera();
+    screen.transform_scs_to_wcs.translation.x += row.shift_m;
+    screen.top_left_on_unified_screen_x = row.left;
+    screen.top_left_on_unified_screen_y = row.top;
+    auto tracker = OculithContext().create_single_person_tracker(camera_without_model(720, 528), nullptr,
+                                                                 TrackingProfile::DESKTOP, {screen}, false,
+                                                                 std::nullopt);
+    RecordingListener listener;
+    tracker->register_tracker_listener(&listener);
+    tracker->process_frame(facing_frame(), 0.0, DataOrientation::NORMAL, {});
+    tracker->wait_idle();
+    tracker->unregister_tracker_listener();
+    const auto events = listener.taken();
+    ASSERT_EQ(events.size(), 1u);
+    const auto& info = events[0].people.at(0).tracking_info;
+    ASSERT_FALSE(info.unified_screen_gaze.is_lost);
+    const auto& on_screen = info.screen_gaze.at(0);
+    ASSERT_FALSE(on_screen.is_lost);
+    ASSERT_EQ(on_screen.x_unclipped < 0.0 || on_screen.x_unclipped > 1919.0, row.past_the_edge)
+        << on_screen.x_unclipped;
+    const auto& unified = info.unified_screen_gaze;
+    EXPECT_DOUBLE_EQ(unified.x_unclipped, on_screen.x_unclipped + row.left);
+    EXPECT_DOUBLE_EQ(unified.y_unclipped, on_screen.y_unclipped + row.top);
+    EXPECT_DOUBLE_EQ(unified.x, on_screen.x + row.left);
+    EXPECT_DOUBLE_EQ(unified.y, on_screen.y + row.top);
+    EXPECT_GE(unified.x, row.left);
+    EXPECT_LE(unified.x, row.left + 1919.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EngineDesktopGazeTest, ::testing::Values(
+    DesktopGazeCase{"OnTheScreenAtTheDesktopsCorner", 0.45, 0, 0, false},
+    DesktopGazeCase{"OnTheScreenRightOfTheMainOne", 0.45, 1920, -200, false},
+    DesktopGazeCase{"PastTheScreensLeftEdge", 0.0, 1920, 0, true},
+    DesktopGazeCase{"PastTheScreensRightEdge", 0.9, -1920, 0, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}   // namespace
