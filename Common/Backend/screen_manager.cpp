@@ -277,8 +277,9 @@ std::vector<ScreenView> ScreenManager::_get_all_screen_list()
     for (qsizetype i = 0; i < screens.size(); ++i) {
         QScreen* screen = screens[i];
         views.push_back(ScreenView{screen, screen->name(), get_screen_uid(screen), screen->geometry(),
-                                   screen->physicalSize(), screen->devicePixelRatio(), screen->physicalDotsPerInch(),
-                                   os_geometries[i], self_scaled_screen_geometry(screen)});
+                                   screen_physical_size_mm(screen), screen->devicePixelRatio(),
+                                   screen->physicalDotsPerInch(), os_geometries[i],
+                                   self_scaled_screen_geometry(screen)});
     }
     return views;
 }

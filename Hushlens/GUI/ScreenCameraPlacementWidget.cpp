@@ -26,7 +26,7 @@ ScreenView _screen_view(QScreen* screen, const QRect& os_geometry)
                       screen->name(),
                       ScreenManager::get_screen_uid(screen),
                       screen->geometry(),
-                      screen->physicalSize(),
+                      screen_physical_size_mm(screen),
                       screen->devicePixelRatio(),
                       screen->physicalDotsPerInch(),
                       os_geometry,
@@ -148,7 +148,7 @@ void ScreenCameraPlacementInteractiveWidget::_updateOnNewConfiguration()
     std::vector<std::pair<QPointer<QScreen>, ScreenRenderProperties>> screens_render_properties;
     for (qsizetype i = 0; i < screens.size(); ++i) {
         QScreen* screen = screens[i];
-        const bool size_good = ScreenManager::is_screen_size_good_for_tracking(screen->physicalSize());
+        const bool size_good = ScreenManager::is_screen_size_good_for_tracking(screen_physical_size_mm(screen));
         const bool is_main = screen == main_screen;
         bool is_supported_secondary = false;
         if (main_screen != nullptr && !is_main) {

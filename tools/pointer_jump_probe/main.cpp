@@ -93,7 +93,7 @@ ScreenInfos _screen_infos(int main_screen)
     for (int i = 0; i < qt_screens.size(); ++i) {
         QScreen* screen = qt_screens[i];
         const QRect geometry = screen->geometry();
-        const QSizeF physical = screen->physicalSize();
+        const QSizeF physical = screen_physical_size_mm(screen);
         const double mm_per_x = physical.width() / geometry.width();
         const double mm_per_y = physical.height() / geometry.height();
         layouts.insert(screen, QRectF(geometry.x() * mm_per_x, geometry.y() * mm_per_y, physical.width(),

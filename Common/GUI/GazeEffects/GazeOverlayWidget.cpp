@@ -149,7 +149,7 @@ void GazeOverlayWidget::changeScreen(QScreen* screen, bool visible_only_for_stre
         Logger::logw("GazeOverlayWidget.changeScreen: no screen; the overlay stays where it is");
         return;
     }
-    const ConfiguredScreenInfo info{screen->geometry(), screen->physicalSize(),
+    const ConfiguredScreenInfo info{screen->geometry(), screen_physical_size_mm(screen),
                                     get_screen_resolution_in_device_pixels(screen)};
     _current_configured_screen_info = info;
     _screen = screen;

@@ -130,6 +130,22 @@ QRect self_scaled_screen_geometry(const QScreen* screen)
     return geometry.isEmpty() ? QRect() : geometry;
 }
 
+QSizeF physical_size_lying_as_pixels(const QSizeF& physical_size_mm, const QSize& pixels)
+{
+    const bool pixels_landscape = pixels.width() > pixels.height();
+    const bool pixels_portrait = pixels.width() < pixels.height();
+    const bool size_landscape = physical_size_mm.width() > physical_size_mm.height();
+    const bool size_portrait = physical_size_mm.width() < physical_size_mm.height();
+    if ((pixels_landscape && size_portrait) || (pixels_portrait && size_landscape))
+        return physical_size_mm.transposed();
+    return physical_size_mm;
+}
+
+QSizeF screen_physical_size_mm(const QScreen* screen)
+{
+    return physical_size_lying_as_pixels(screen->physicalSize(), screen->geometry().size());
+}
+
 QString get_monitor_device_id_from_screen(const QScreen* qscreen)
 {
     // A screen on its way out is no longer among Qt's but must still be told apart from its twin.

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,14 @@ QSize screen_size_in_device_pixels(const QScreen* screen);
 // judged adjacent in the platform's logical desktop, and this is the screen's rectangle in it. Elsewhere (X11, also
 // at Qt's own scale, whose corners stay in device pixels) an empty rectangle.
 QRect self_scaled_screen_geometry(const QScreen* screen);
+
+// A physical size (millimetres) turned, where needed, to lie as the screen's pixels do. A compositor names a turned
+// output's size as its unturned panel has it (Wayland's output geometry, which Qt passes on), so a portrait screen
+// would read landscape millimetres; where the two already agree (X11, whose Qt turns them) or either is square, the
+// size is kept.
+QSizeF physical_size_lying_as_pixels(const QSizeF& physical_size_mm, const QSize& pixels);
+// QScreen::physicalSize() lying as the screen's geometry does.
+QSizeF screen_physical_size_mm(const QScreen* screen);
 
 // First 16 lowercase hex characters of the SHA-256 of the connector's EDID, or "" when there is none.
 QString _get_edid_hash_for_screen(const QString& screen_name);

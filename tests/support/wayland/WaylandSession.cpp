@@ -183,7 +183,7 @@ std::string WaylandSession::missing(Compositor compositor, bool xwayland)
     return {};
 }
 
-WaylandSession::WaylandSession(Compositor compositor, bool xwayland)
+WaylandSession::WaylandSession(Compositor compositor, bool xwayland, std::string weston_transform)
     : _compositor(compositor)
     , _runtime(_scratch / "runtime")
     , _log((_scratch / "compositor.log").string())
@@ -224,7 +224,7 @@ WaylandSession::WaylandSession(Compositor compositor, bool xwayland)
     }
     switch (compositor) {
     case Compositor::Weston:
-        _pid = _start_weston(xwayland);
+        _pid = _start_weston(xwayland, weston_transform);
         break;
     case Compositor::Sway:
         _pid = _start_sway(xwayland);
@@ -283,7 +283,7 @@ WaylandSession::WaylandSession(Compositor compositor, bool xwayland)
         "started no X window manager on " + _x_display);
 }
 
-pid_t WaylandSession::_start_weston(bool xwayland)
+pid_t WaylandSession::_start_weston(bool xwayland, const std::string& transform)
 {
     _socket_name = WESTON_SOCKET;
     _output_name = "headless";
@@ -291,6 +291,8 @@ pid_t WaylandSession::_start_weston(bool xwayland)
         "--width=1920", "--height=1080", "--idle-time=0" };
     if (xwayland)
         command.push_back("--xwayland");
+    if (!transform.empty())
+        command.push_back("--transform=" + transform);
     return _spawn(command, _scratch.path(), {}, _log);
 }
 

@@ -34,7 +34,9 @@ void PrintTo(Compositor compositor, std::ostream* out);
 class WaylandSession
 {
 public:
-    explicit WaylandSession(Compositor compositor, bool xwayland = false);
+    // `weston_transform`: weston's output turned ("rotate-90", "flipped-rotate-270"), as its --transform takes it; empty
+    // for none.
+    explicit WaylandSession(Compositor compositor, bool xwayland = false, std::string weston_transform = {});
     ~WaylandSession();
     WaylandSession(const WaylandSession&) = delete;
     WaylandSession& operator=(const WaylandSession&) = delete;
@@ -62,7 +64,7 @@ public:
     EnvironmentChanges environment() const;
 
 private:
-    pid_t _start_weston(bool xwayland);
+    pid_t _start_weston(bool xwayland, const std::string& transform);
     pid_t _start_sway(bool xwayland);
     pid_t _start_mutter(bool xwayland);
     pid_t _start_kwin(bool xwayland);

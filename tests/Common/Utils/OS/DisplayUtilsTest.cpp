@@ -101,4 +101,39 @@ TEST_F(EdidHashTest, ScreensSharingAnEdidGetIdsOfTheirOwn)
     EXPECT_TRUE(_get_device_ids_for_screens({}).isEmpty());
 }
 
+struct PhysicalSizeCase
+{
+    const char* name;
+    QSizeF reported_mm;
+    QSize pixels;
+    QSizeF expected_mm;
+};
+
+void PrintTo(const PhysicalSizeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class PhysicalSizeLyingAsPixelsTest : public ::testing::TestWithParam<PhysicalSizeCase>
+{
+};
+
+TEST_P(PhysicalSizeLyingAsPixelsTest, TurnsOnlyASizeThatLiesAcrossThePixels)
+{
+    const PhysicalSizeCase& row = GetParam();
+    EXPECT_EQ(physical_size_lying_as_pixels(row.reported_mm, row.pixels), row.expected_mm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhysicalSizeLyingAsPixelsTest, ::testing::Values(
+    PhysicalSizeCase{"Landscape", {344.0, 194.0}, {1920, 1080}, {344.0, 194.0}},
+    // A panel turned a quarter (either way) whose compositor names the unturned size.
+    PhysicalSizeCase{"TurnedPanelNamedUnturned", {344.0, 194.0}, {1080, 1920}, {194.0, 344.0}},
+    // Already turned by the platform (X11): kept.
+    PhysicalSizeCase{"TurnedPanelNamedTurned", {194.0, 344.0}, {1080, 1920}, {194.0, 344.0}},
+    PhysicalSizeCase{"PortraitPanelTurnedToLandscape", {194.0, 344.0}, {1920, 1080}, {344.0, 194.0}},
+    PhysicalSizeCase{"SquarePixels", {300.0, 290.0}, {1920, 1920}, {300.0, 290.0}},
+    PhysicalSizeCase{"SquarePanel", {300.0, 300.0}, {1080, 1920}, {300.0, 300.0}},
+    PhysicalSizeCase{"NoSizeReported", {0.0, 0.0}, {1080, 1920}, {0.0, 0.0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace
