@@ -40,9 +40,9 @@ QSize screen_size_in_device_pixels(const QScreen* screen);
 // at Qt's own scale, whose corners stay in device pixels) an empty rectangle.
 QRect self_scaled_screen_geometry(const QScreen* screen);
 
-// A physical size (millimetres) turned, where needed, to lie as the screen's pixels do. A compositor names a turned
-// output's size as its unturned panel has it (Wayland's output geometry, which Qt passes on), so a portrait screen
-// would read landscape millimetres; where the two already agree (X11, whose Qt turns them) or either is square, the
+// A physical size (millimetres) turned, where needed, to lie as the screen's pixels do. Compositors and X servers name
+// a turned output's size as its unturned panel has it (Wayland's output geometry, RandR's monitor), and Qt passes it
+// on, so a portrait screen would read landscape millimetres; where the two already agree or either is square, the
 // size is kept.
 QSizeF physical_size_lying_as_pixels(const QSizeF& physical_size_mm, const QSize& pixels);
 // QScreen::physicalSize() lying as the screen's geometry does.

@@ -1,7 +1,9 @@
-// A turned output on Wayland: the compositor names its physical size as the unturned panel has it, while Qt's
-// geometry is turned. The screen manager must give the tracker millimetres that lie as the pixels do.
+// A turned output: the compositor names its physical size as the unturned panel has it, and so does the X server
+// (XWayland's RandR monitor), while Qt's geometry is turned. The screen manager must give the tracker millimetres
+// that lie as the pixels do, on Qt's Wayland platform and on its X11 one.
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -35,27 +37,37 @@ bool _qt_wayland_installed()
     return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so");
 }
 
-class ScreenLayoutOnWaylandTest : public ::testing::TestWithParam<TurnCase>
+enum class Platform {
+    Wayland,
+    XWayland,   // Qt's X11 platform on the compositor's X server
+};
+
+void PrintTo(Platform platform, std::ostream* out)
+{
+    *out << (platform == Platform::Wayland ? "Wayland" : "XWayland");
+}
+
+class ScreenLayoutOnWaylandTest : public ::testing::TestWithParam<std::tuple<Platform, TurnCase>>
 {
 };
 
 TEST_P(ScreenLayoutOnWaylandTest, PhysicalSizeLiesAsThePixels)
 {
-    const TurnCase& row = GetParam();
-    if (const std::string missing = wl::WaylandSession::missing(wl::Compositor::Weston); !missing.empty())
+    const auto& [platform, row] = GetParam();
+    const bool xwayland = platform == Platform::XWayland;
+    if (const std::string missing = wl::WaylandSession::missing(wl::Compositor::Weston, xwayland); !missing.empty())
         GTEST_SKIP() << missing;
-    if (!_qt_wayland_installed())
+    if (!xwayland && !_qt_wayland_installed())
         GTEST_SKIP() << "Qt's Wayland platform is not installed (Debian package qt6-wayland)";
-    wl::WaylandSession session(wl::Compositor::Weston, false, row.transform);
+    wl::WaylandSession session(wl::Compositor::Weston, xwayland, row.transform);
     ASSERT_TRUE(session.ready()) << session.failure();
 
     orvel_test::ScratchFolder home;
     orvel_test::ChildOptions options;
     options.environment = session.environment();
     options.environment["HOME"] = home.path().string();
-    options.environment["QT_QPA_PLATFORM"] = "wayland";
-    const orvel_test::ChildResult result
-        = orvel_test::run_child(SCREEN_LAYOUT_PROBE, { "--main-screen", session.output_name() }, options);
+    options.environment["QT_QPA_PLATFORM"] = xwayland ? "xcb" : "wayland";
+    const orvel_test::ChildResult result = orvel_test::run_child(SCREEN_LAYOUT_PROBE, {}, options);
     ASSERT_EQ(result.exit_code, 0) << result.err;
     const json printed = json::parse(result.out);
 
@@ -72,9 +84,14 @@ TEST_P(ScreenLayoutOnWaylandTest, PhysicalSizeLiesAsThePixels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Turns, ScreenLayoutOnWaylandTest,
-    ::testing::Values(TurnCase { "Unturned", "normal", 1920, 1080 }, TurnCase { "TurnedLeft", "rotate-90", 1080, 1920 },
-        TurnCase { "TurnedRight", "rotate-270", 1080, 1920 }, TurnCase { "UpsideDown", "rotate-180", 1920, 1080 },
-        TurnCase { "ReflectedAndTurned", "flipped-rotate-270", 1080, 1920 }),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(::testing::Values(Platform::Wayland, Platform::XWayland),
+        ::testing::Values(TurnCase { "Unturned", "normal", 1920, 1080 },
+            TurnCase { "TurnedLeft", "rotate-90", 1080, 1920 }, TurnCase { "TurnedRight", "rotate-270", 1080, 1920 },
+            TurnCase { "UpsideDown", "rotate-180", 1920, 1080 },
+            TurnCase { "ReflectedAndTurned", "flipped-rotate-270", 1080, 1920 })),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param) == Platform::Wayland ? "Wayland" : "XWayland")
+            + std::get<1>(info.param).name;
+    });
 
 }   // namespace

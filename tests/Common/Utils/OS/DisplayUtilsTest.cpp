@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PhysicalSizeLyingAsPixelsTest, ::testing::Valu
     PhysicalSizeCase{"Landscape", {344.0, 194.0}, {1920, 1080}, {344.0, 194.0}},
     // A panel turned a quarter (either way) whose compositor names the unturned size.
     PhysicalSizeCase{"TurnedPanelNamedUnturned", {344.0, 194.0}, {1080, 1920}, {194.0, 344.0}},
-    // Already turned by the platform (X11): kept.
+    // Already turned by the platform: kept.
     PhysicalSizeCase{"TurnedPanelNamedTurned", {194.0, 344.0}, {1080, 1920}, {194.0, 344.0}},
     PhysicalSizeCase{"PortraitPanelTurnedToLandscape", {194.0, 344.0}, {1920, 1080}, {344.0, 194.0}},
     PhysicalSizeCase{"SquarePixels", {300.0, 290.0}, {1920, 1920}, {300.0, 290.0}},
