@@ -10,9 +10,14 @@
 #include <numbers>
 #include <utility>
 
+#include "client_runtime/framework/logger.h"
+#include "corvane/network/client_service/port_holder.h"
+
 namespace corvane::network {
 
 namespace {
+
+constexpr const char* LOGGER = "CORVANE_NETWORK";
 
 double finite_or_zero(double value)
 {
@@ -150,6 +155,8 @@ void OrvelEyeTrackerGameCameraOutputProcessor::update(const SimGameCameraMapAndF
         datagram = opentrack_datagram(freetrack);
         port = _udp_port;
     }
+    if (!_receiver_is_ours(port))
+        return;
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -157,6 +164,43 @@ void OrvelEyeTrackerGameCameraOutputProcessor::update(const SimGameCameraMapAndF
     // Non-blocking: a datagram that cannot go now is dropped, the engine thread never waits.
     (void)::sendto(_socket, datagram.data(), datagram.size(), MSG_DONTWAIT, reinterpret_cast<const sockaddr*>(&address),
                    sizeof address);
+}
+
+bool OrvelEyeTrackerGameCameraOutputProcessor::_receiver_is_ours(int port)
+{
+    // Only the loopback's readers are this machine's accounts; a host elsewhere is the user's choice.
+    if (_udp_address->s_addr != htonl(INADDR_LOOPBACK))
+        return true;
+    const auto now = std::chrono::steady_clock::now();
+    std::optional<uid_t> foreign;
+    std::optional<uid_t> told_foreign;
+    bool told_ours = false;
+    {
+        std::lock_guard guard(_receiver_lock);
+        if (port == _receiver_port && now - _receiver_looked_at < RECEIVER_LOOK_INTERVAL)
+            return !_foreign_receiver;
+        for (const uid_t account : loopback_udp_receiver_accounts(port)) {
+            if (account != ::geteuid()) {
+                foreign = account;
+                break;
+            }
+        }
+        if (foreign && (port != _receiver_port || _foreign_receiver != foreign))
+            told_foreign = foreign;
+        else if (!foreign && _foreign_receiver && port == _receiver_port)
+            told_ours = true;
+        _receiver_port = port;
+        _receiver_looked_at = now;
+        _foreign_receiver = foreign;
+    }
+    if (told_foreign)
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerGameCameraOutputProcessor: not sending the in-game camera to "
+                      "127.0.0.1:%d: a program of another account (uid %u) receives there", port,
+                      unsigned(*told_foreign));
+    else if (told_ours)
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerGameCameraOutputProcessor: sending the in-game camera to 127.0.0.1:%d "
+                      "again: no other account receives there now", port);
+    return !foreign;
 }
 
 }   // namespace corvane::network

@@ -2,6 +2,7 @@
 #include <netinet/in.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -16,11 +17,16 @@ namespace corvane::network {
 // UDP speaks the OpenTrack format: one 48-byte datagram per update, six little-endian doubles
 // x, y, z in centimetres, then yaw, pitch, roll in degrees, in FreeTrack's signs.
 // FreeTrack has no device interface on Linux; the latest mapped pose is kept instead.
+// Any account may bind the loopback port: while a socket of another account takes datagrams there, nothing is sent
+// (one line says so, and one when sending starts again). Who is there is looked at again every RECEIVER_LOOK_INTERVAL.
 class OrvelEyeTrackerGameCameraOutputProcessor
 {
 public:
     using FreetrackTableCallback = std::function<std::string(int game_id)>;
     static constexpr std::size_t DATAGRAM_SIZE = 48;
+    // Short enough that another account's reader that came meanwhile gets at most a moment of the pose; long enough
+    // that the looks stay a small part of the frame road.
+    static constexpr std::chrono::milliseconds RECEIVER_LOOK_INTERVAL{1000};
 
     OrvelEyeTrackerGameCameraOutputProcessor(const SimGameCameraMapAndFilter& map_and_filter,
                                              FreetrackTableCallback get_freetrack_game_table_callback,
@@ -50,6 +56,9 @@ public:
     static std::array<unsigned char, DATAGRAM_SIZE> opentrack_datagram(const KZ_ORV_SimCameraTransform3D& freetrack_pose);
 
 private:
+    // Engine reporting thread: whether a datagram may go to the loopback's `port` now.
+    bool _receiver_is_ours(int port);
+
     const SimGameCameraMapAndFilter& _map_and_filter;
     FreetrackTableCallback _get_freetrack_game_table_callback;
     const std::string _udp_host;
@@ -61,6 +70,10 @@ private:
     int _udp_port = 4242;
     std::optional<KZ_ORV_SimCameraTransform3D> _latest_freetrack_pose;
     int _socket = -1;
+    std::mutex _receiver_lock;          // guards the three below; never held with _lock
+    int _receiver_port = 0;             // the port last looked at; 0 before the first look
+    std::chrono::steady_clock::time_point _receiver_looked_at{};
+    std::optional<uid_t> _foreign_receiver;   // another account's reader found at the last look
 };
 
 }   // namespace corvane::network

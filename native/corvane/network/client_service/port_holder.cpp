@@ -24,6 +24,8 @@ namespace fs = std::filesystem;
 
 // The kernel's tables show listening sockets; one bound and not listening holds its port unseen.
 constexpr std::string_view LISTENING = "0A";
+// A UDP socket not connected to a peer takes datagrams from anyone.
+constexpr std::string_view UNCONNECTED = "07";
 
 struct Holder {
     unsigned long uid = 0;
@@ -66,8 +68,8 @@ bool _meets_loopback(std::string_view address)
         || std::memcmp(&bytes, &MAPPED_LOOPBACK, sizeof bytes) == 0;
 }
 
-// The sockets of one table of the kernel's TCP sockets that hold `port` against a bind on 127.0.0.1.
-void _holders_in(const fs::path& table, int port, std::vector<Holder>& holders)
+// The sockets in `state` of one table of the kernel's sockets that are bound at `port` where 127.0.0.1 meets them.
+void _holders_in(const fs::path& table, int port, std::string_view wanted_state, std::vector<Holder>& holders)
 {
     std::ifstream in(table);
     std::string line;
@@ -79,7 +81,7 @@ void _holders_in(const fs::path& table, int port, std::vector<Holder>& holders)
         if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> holder.uid))
             continue;
         std::string timeout;
-        if (!(fields >> timeout >> holder.inode) || holder.inode == 0 || state != LISTENING)
+        if (!(fields >> timeout >> holder.inode) || holder.inode == 0 || state != wanted_state)
             continue;
         const std::size_t colon = local.find(':');
         if (colon == std::string::npos)
@@ -122,8 +124,8 @@ std::optional<std::string> loopback_tcp_port_holder(int port, const std::string&
     if (port <= 0 || port > 65535)
         return std::nullopt;
     std::vector<Holder> holders;
-    _holders_in(fs::path(proc) / "net" / "tcp", port, holders);
-    _holders_in(fs::path(proc) / "net" / "tcp6", port, holders);
+    _holders_in(fs::path(proc) / "net" / "tcp", port, LISTENING, holders);
+    _holders_in(fs::path(proc) / "net" / "tcp6", port, LISTENING, holders);
     for (const Holder& holder : holders) {
         if (std::optional<std::string> process = _process_with(proc, holder.inode))
             return process;
@@ -133,6 +135,19 @@ std::optional<std::string> loopback_tcp_port_holder(int port, const std::string&
     const unsigned long uid = holders.front().uid;
     return uid == ::geteuid() ? std::string("a process of this account")
                               : "a process of account " + std::to_string(uid);
+}
+
+std::vector<uid_t> loopback_udp_receiver_accounts(int port, const std::string& proc)
+{
+    std::vector<uid_t> accounts;
+    if (port <= 0 || port > 65535)
+        return accounts;
+    std::vector<Holder> holders;
+    _holders_in(fs::path(proc) / "net" / "udp", port, UNCONNECTED, holders);
+    _holders_in(fs::path(proc) / "net" / "udp6", port, UNCONNECTED, holders);
+    for (const Holder& holder : holders)
+        accounts.push_back(static_cast<uid_t>(holder.uid));
+    return accounts;
 }
 
 std::string with_loopback_tcp_port_holder(const std::string& what, int port, const std::string& proc)

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 namespace {
 
 using corvane::network::loopback_tcp_port_holder;
+using corvane::network::loopback_udp_receiver_accounts;
 using corvane::network::with_loopback_tcp_port_holder;
 namespace fs = std::filesystem;
 
@@ -30,12 +32,13 @@ std::string _own_process()
     return "process " + std::to_string(::getpid()) + " (" + name + ")";
 }
 
-// A TCP socket of this process on `address` at a port the system chooses; its port, 0 where it could not be made.
+// A TCP socket (a UDP one where asked) of this process on `address` at a port the system chooses; its port, 0 where
+// it could not be made.
 class HeldSocket
 {
 public:
-    HeldSocket(int family, const char* address, bool listening, bool v6_only = false)
-        : _fd(::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    HeldSocket(int family, const char* address, bool listening, bool v6_only = false, int type = SOCK_STREAM)
+        : _fd(::socket(family, type | SOCK_CLOEXEC, 0))
     {
         sockaddr_storage storage {};
         socklen_t length = 0;
@@ -68,6 +71,7 @@ public:
     HeldSocket& operator=(const HeldSocket&) = delete;
 
     int port() const { return _port; }
+    int fd() const { return _fd; }
 
 private:
     int _fd;
@@ -107,6 +111,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, PortHolderHeldTest,
         HeldCase { "ListeningOnTheMappedLoopback", AF_INET6, "::ffff:127.0.0.1", true, false, true },
         HeldCase { "AnotherLoopbackAddress", AF_INET, "127.0.0.2", true, false, false },
         HeldCase { "TheIPv6LoopbackAlone", AF_INET6, "::1", true, true, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UdpCase {
+    const char* name;
+    int family;
+    const char* address;
+    bool v6_only;
+    bool connected;   // to a peer elsewhere on the loopback
+    bool receives;    // whether it takes a datagram sent to 127.0.0.1
+};
+
+class PortHolderUdpTest : public ::testing::TestWithParam<UdpCase>
+{
+};
+
+TEST_P(PortHolderUdpTest, NamesTheAccountOfEachSocketThatTakesTheLoopbacksDatagrams)
+{
+    const UdpCase& param = GetParam();
+    const HeldSocket held(param.family, param.address, false, param.v6_only, SOCK_DGRAM);
+    if (held.port() == 0)
+        GTEST_SKIP() << "no socket on " << param.address << " here";
+    if (param.connected) {
+        sockaddr_in6 peer {};
+        peer.sin6_family = AF_INET6;
+        peer.sin6_port = htons(9);
+        ::inet_pton(AF_INET6, "::ffff:127.0.0.1", &peer.sin6_addr);
+        sockaddr_in peer4 {};
+        peer4.sin_family = AF_INET;
+        peer4.sin_port = htons(9);
+        peer4.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(param.family == AF_INET ? ::connect(held.fd(), reinterpret_cast<sockaddr*>(&peer4), sizeof peer4)
+                                          : ::connect(held.fd(), reinterpret_cast<sockaddr*>(&peer), sizeof peer),
+            0)
+            << std::strerror(errno);
+    }
+    EXPECT_EQ(loopback_udp_receiver_accounts(held.port()),
+        param.receives ? std::vector<uid_t> { ::geteuid() } : std::vector<uid_t> {});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PortHolderUdpTest,
+    ::testing::Values(UdpCase { "OnTheLoopback", AF_INET, "127.0.0.1", false, false, true },
+        UdpCase { "OnEveryAddress", AF_INET, "0.0.0.0", false, false, true },
+        UdpCase { "OnEveryIPv6AddressForBothFamilies", AF_INET6, "::", false, false, true },
+        UdpCase { "OnTheMappedLoopback", AF_INET6, "::ffff:127.0.0.1", false, false, true },
+        UdpCase { "ConnectedToAPeer", AF_INET, "127.0.0.1", false, true, false },
+        UdpCase { "AnotherLoopbackAddress", AF_INET, "127.0.0.2", false, false, false },
+        UdpCase { "TheIPv6LoopbackAlone", AF_INET6, "::1", true, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PortHolderTest, APortNobodyHoldsHasNoHolderAndItsTextStaysAsItIs)
