@@ -9,7 +9,7 @@ namespace {
 
 constexpr double DERIVATIVE_CUTOFF_HZ = 1.0;
 constexpr double NOMINAL_FRAME_S = 1.0 / 30.0;
-constexpr double MAX_FRAME_S = 0.5;   // a longer gap restarts the filter
+constexpr double MAX_FRAME_S = 0.5;   // a longer gap, either way, restarts the filter
 
 double _alpha(double cutoff_hz, double dt)
 {
@@ -33,7 +33,8 @@ std::vector<double> OneEuroFilter::filter(const std::vector<double>& raw, double
                                           const std::vector<OneEuroTuning>& tunings, bool enabled)
 {
     double dt = _last_timestamp ? timestamp - *_last_timestamp : 0.0;
-    if (!enabled || !_last_timestamp || dt > MAX_FRAME_S || raw.size() != _channels.size()
+    // A clock that went back further is a new stream (another camera, a clock set back), not a repeated frame.
+    if (!enabled || !_last_timestamp || !(std::abs(dt) <= MAX_FRAME_S) || raw.size() != _channels.size()
         || tunings.size() != _channels.size()) {
         for (std::size_t i = 0; i < _channels.size() && i < raw.size(); ++i)
             _channels[i] = {raw[i], 0.0};

@@ -20,8 +20,8 @@ public:
 
     void reset();   // the next sample is taken as it is
 
-    // One sample of every channel at `timestamp` (seconds), one tuning per channel. The first sample, one after a
-    // gap of more than half a second and every sample while `enabled` is false are taken as they are.
+    // One sample of every channel at `timestamp` (seconds), one tuning per channel. The first sample, one more than
+    // half a second after or before the last and every sample while `enabled` is false are taken as they are.
     std::vector<double> filter(const std::vector<double>& raw, double timestamp,
                                const std::vector<OneEuroTuning>& tunings, bool enabled);
 
