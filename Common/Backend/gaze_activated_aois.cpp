@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include <corvane/oculith/vector2d_arithmetic.h>
 #include <corvane/oculith_utils/closeness.h>
@@ -17,6 +18,9 @@ using corvane::oculith::Vector2D;
 namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
+// Results come many times a second while tracking runs. A pause between two of them longer than the whole dwell
+// (and than this) is a hold of the process, or a camera or engine that stalled: no frame saw the gaze then.
+constexpr double SHORTEST_UNSEEN_GAP_SEC = 1.0;
 constexpr const char* ACCUMULATE = "GazeActivatedAOIs._accumulate_new_tracking_info_and_evaluate_if_it_should_activate_another_aoi: ";
 constexpr const char* VALIDITY = "GazeActivatedAOIs._are_state_and_input_valid: ";
 
@@ -74,6 +78,7 @@ void GazeActivatedAOIs::_start()
     std::lock_guard held(_lock);
     _reset_last_activation_state_nolock();
     _reset_state_nolock();
+    _last_sample_timestamp_sec.reset();
     _has_started = true;
 }
 
@@ -112,6 +117,13 @@ AOIGazeActivationResult GazeActivatedAOIs::_compute_aoi_that_should_become_activ
 {
     if (!_has_started)
         return AOIGazeActivationResult();
+    const double now = GazeClock::now_sec();
+    const std::optional<double> previous_sample = std::exchange(_last_sample_timestamp_sec, now);
+    if (_activation_ongoing_aoi_started_being_looked_at_timestamp_sec && previous_sample) {
+        const double gap = now - *previous_sample;
+        if (gap > std::max(_minimum_elapsed_to_trigger_activation_change_event_sec, SHORTEST_UNSEEN_GAP_SEC))
+            *_activation_ongoing_aoi_started_being_looked_at_timestamp_sec += gap;   // counts only what frames saw
+    }
     if (!_are_state_and_input_valid(gaze_point_on_aois))
         return AOIGazeActivationResult();
     if (_accumulate_new_tracking_info_and_evaluate_if_it_should_activate_another_aoi(currently_active_aoi_index,

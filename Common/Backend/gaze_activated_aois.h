@@ -49,8 +49,9 @@ public:
 };
 
 // Decides from per-area gaze which one area should become active, with dwell time, hysteresis and user
-// override. A base for the pointer jumps and the screen of attention: derived classes take _lock around their
-// public operations and call the _nolock operations inside.
+// override. Only the time the frames saw counts towards a dwell: a pause between two of them longer than the dwell
+// and than a second (a hold of the process, a stalled camera) does not. A base for the pointer jumps and the screen
+// of attention: derived classes take _lock around their public operations and call the _nolock operations inside.
 class GazeActivatedAOIs
 {
 public:
@@ -93,6 +94,7 @@ private:
     std::vector<AreaOfInterest> _aois;
     bool _activation_ongoing_requires_reset = false;
     std::optional<double> _activation_ongoing_aoi_started_being_looked_at_timestamp_sec;
+    std::optional<double> _last_sample_timestamp_sec;   // none: no sample since the start
     int _activation_ongoing_currently_watched_aoi_index = -1;
     int _currently_watched_aoi_index_on_user_override = -1;
     int _last_activation_destination_aoi_index = -1;

@@ -294,4 +294,45 @@ TEST_F(GazeActivatedAOIsFixture, ReinitializeKeepsTheLastDestination)
     EXPECT_EQ(aois.compute(0, _gazeAt(1.25, 0.15)), (AOIGazeActivationResult{2, -1})) << "start clears it";
 }
 
+
+// A dwell of 0.1 s begun on one frame, then a pause before the next frame on the same area.
+struct DwellPause
+{
+    const char* name;
+    double pause_sec;
+    bool activates_at_once;   // the frame after the pause completes the dwell
+};
+
+class GazeActivatedAOIsDwellPauseTest : public GazeActivatedAOIsFixture,
+                                        public ::testing::WithParamInterface<DwellPause>
+{
+};
+
+TEST_P(GazeActivatedAOIsDwellPauseTest, OnlyTheTimeTheFramesSawCounts)
+{
+    AoisUnderTest aois(0.1);
+    aois.set_areas(_threeAreas());
+    aois._start();
+    ASSERT_EQ(aois.compute(0, _gazeAt(0.75, 0.15)), AOIGazeActivationResult());
+    now += GetParam().pause_sec;
+    const AOIGazeActivationResult after_pause = aois.compute(0, _gazeAt(0.75, 0.15));
+    if (GetParam().activates_at_once) {
+        EXPECT_EQ(after_pause, (AOIGazeActivationResult{1, -1}));
+        return;
+    }
+    EXPECT_EQ(after_pause, AOIGazeActivationResult()) << "one frame is no dwell, however long the pause after it";
+    now += 0.06;
+    EXPECT_EQ(aois.compute(0, _gazeAt(0.75, 0.15)), AOIGazeActivationResult());
+    now += 0.06;
+    EXPECT_EQ(aois.compute(0, _gazeAt(0.75, 0.15)), (AOIGazeActivationResult{1, -1}))
+        << "the frames after the pause see the whole dwell";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pauses, GazeActivatedAOIsDwellPauseTest,
+                         ::testing::Values(DwellPause{"SlowFrames", 0.2, true},
+                                           DwellPause{"AlmostASecond", 0.9, true},
+                                           DwellPause{"HeldProcess", 1.5, false},
+                                           DwellPause{"StalledCamera", 30.0, false}),
+                         [](const ::testing::TestParamInfo<DwellPause>& info) { return std::string(info.param.name); });
+
 }   // namespace

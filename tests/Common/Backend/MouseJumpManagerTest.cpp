@@ -176,6 +176,25 @@ TEST_F(MouseJumpManagerFixture, JumpsToTheCentreOfTheLookedAtScreenWithTheCallba
     EXPECT_EQ(jumped, 1) << "already on the looked-at screen";
 }
 
+TEST_F(MouseJumpManagerFixture, AGlanceBeforeAHoldOfTheProcessDoesNotJumpThePointer)
+{
+    MouseJumpManagerUnderTest manager(0.1, nullptr, [this] { ++jumped; }, nullptr);
+    manager.reinitialize(_screenInfos(0));
+    manager.start_multiscreen_jumps();
+    _placePointer(100, 100);
+    manager.update(_result({LOST, ON_B}), 0);
+    now += 2.0;   // held: no frame saw the gaze meanwhile
+    manager.update(_result({LOST, ON_B}), 0);
+    EXPECT_EQ(_pointer(), QPoint(100, 100));
+    now += 0.06;
+    manager.update(_result({LOST, ON_B}), 0);
+    EXPECT_EQ(jumped, 0);
+    now += 0.06;
+    manager.update(_result({LOST, ON_B}), 0);
+    EXPECT_EQ(_pointer(), QPoint(3199, 719)) << "a dwell the frames saw jumps as before";
+    EXPECT_EQ(jumped, 1);
+}
+
 TEST_F(MouseJumpManagerFixture, OnlyTheMainScreenTrackedNeverJumps)
 {
     MouseJumpManager manager(0.0, {}, [this] { ++jumped; });

@@ -100,6 +100,19 @@ TEST_F(ScreenOfAttentionTrackerFixture, MovesToTheSecondScreenOnlyAfterTheDwellA
     EXPECT_EQ(tracker.track(on_second), 0) << "reinitialize resets to the first screen";
 }
 
+TEST_F(ScreenOfAttentionTrackerFixture, AGlanceBeforeAStallOfTheResultsIsNoDwell)
+{
+    tracker.reinitialize({_screen(1920, 1080), _screen(1920, 1080)});
+    const TrackingEvent on_second = _event({_gaze(-3000, 500), _gaze(960, 540)});
+    EXPECT_EQ(tracker.track(on_second), 0);
+    now += 5.0;   // no results meanwhile
+    EXPECT_EQ(tracker.track(on_second), 0);
+    now += 0.06;
+    EXPECT_EQ(tracker.track(on_second), 0);
+    now += 0.06;
+    EXPECT_EQ(tracker.track(on_second), 1);
+}
+
 TEST_F(ScreenOfAttentionTrackerFixture, AReinitializeWithFewerScreensNeverReturnsAStaleIndex)
 {
     tracker.reinitialize({_screen(1920, 1080), _screen(1920, 1080), _screen(1920, 1080)});
