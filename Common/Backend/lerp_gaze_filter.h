@@ -22,6 +22,7 @@ public:
 
     void setScreenResolution(int width_px, int height_px);
     std::pair<int, int> filterGazeCoords(int x, int y);
+    void forgetLastGazeCoords() { _last_gaze_coords = GazeCoords{}; }   // the next point passes as it is
 
     double maxInterpolationDistanceInPx() const { return _max_interpolation_distance_in_px.load(); }
     GazeCoords lastGazeCoords() const { return _last_gaze_coords; }

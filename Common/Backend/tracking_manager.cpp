@@ -818,11 +818,16 @@ void TrackingManager::_process_tracking_event(TrackingEvent& event)
     const auto tracker = _oculith_tracker.load();
     const bool remote = tracker && tracker->is_external_network_tracker();
     if (remote) {
-        if (!_network_tracker_is_receiving_tracking_events.exchange(true) && _network_tracker_connection_changed_cb)
-            _network_tracker_connection_changed_cb(true);
+        if (!_network_tracker_is_receiving_tracking_events.exchange(true)) {
+            _network_tracker_gaze_stream_broke = true;
+            if (_network_tracker_connection_changed_cb)
+                _network_tracker_connection_changed_cb(true);
+        }
         _network_tracker_last_tracking_event_timestamp = _clock();
-        if (!_network_tracker_results_in_use)
+        if (!_network_tracker_results_in_use) {
+            _network_tracker_gaze_stream_broke = true;
             return;
+        }
     }
 
     _handle_person_lost_during_calibration(event.people.empty() || event.people.front().tracking_info.head_pose.is_lost);
@@ -845,6 +850,8 @@ void TrackingManager::_process_tracking_event(TrackingEvent& event)
                 double fx = main_gaze.x_unclipped;
                 double fy = main_gaze.y_unclipped;
                 if (filter) {
+                    if (_network_tracker_gaze_stream_broke.exchange(false))
+                        filter->forgetLastGazeCoords();
                     const auto [x, y] = filter->filterGazeCoords(_to_pixel(fx), _to_pixel(fy));
                     fx = x;
                     fy = y;

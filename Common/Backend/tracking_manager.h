@@ -211,6 +211,8 @@ private:
 
     std::atomic<bool> _network_tracker_results_in_use{false};
     std::atomic<bool> _network_tracker_is_receiving_tracking_events{false};
+    // The phone's stream broke (said gone, results not in use): its next gaze is not smoothed from one before.
+    std::atomic<bool> _network_tracker_gaze_stream_broke{false};
     std::atomic<double> _network_tracker_last_tracking_event_timestamp;
     std::atomic<bool> _connection_loss_report_pending{false};
     std::atomic<bool> _calibration_end_report_pending{false};   // set under _lock, reported without it

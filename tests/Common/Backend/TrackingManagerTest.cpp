@@ -1448,6 +1448,55 @@ TEST_F(TrackingManagerTest, RemoteGazeIsFilteredClippedAndRebuiltPerScreen)
     EXPECT_EQ(results[0].secondary_screen_idxs(), std::vector<int>{1});
 }
 
+// The phone's gaze is smoothed from its previous point only while its stream goes on: after the phone was said gone,
+// or its results were not in use, the first point is where the phone puts it, not pulled back to one from before.
+struct RemoteGazeBreak {
+    const char* name;
+    std::function<void(TrackingManager&, std::atomic<double>& now)> between;
+    bool fresh;   // the second point passes as it is
+};
+class TrackingManagerRemoteGazeBreakTest : public TrackingManagerTest,
+                                           public ::testing::WithParamInterface<RemoteGazeBreak> {};
+
+TEST_P(TrackingManagerRemoteGazeBreakTest, TheFirstPointAfterABreakIsNotPulledToTheOneBefore)
+{
+    auto& m = make();
+    m.initialize_tracking(phone_device(), two_screens());
+    m.enable_tracking_events_in_case_of_network_tracker(true);
+    now = 10.0;
+    phones::SimulatedPhones::push_event(PHONE, event_with_gaze({gaze_at(0, 900, 500)}));
+    GetParam().between(m, now);
+    phones::SimulatedPhones::push_event(PHONE, event_with_gaze({gaze_at(0, 1000, 500)}));
+    const auto results = results_snapshot();
+    ASSERT_EQ(results.size(), 2u);
+    const double x = results[1].tracking_event().people[0].tracking_info.screen_gaze[0].x_unclipped;
+    if (GetParam().fresh)
+        EXPECT_EQ(x, 1000.0);
+    else
+        EXPECT_EQ(x, 946.0) << "900 + (100 / 216) * 100, damped as the stream goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, TrackingManagerRemoteGazeBreakTest,
+    ::testing::Values(RemoteGazeBreak{"NextResult",
+                                      [](TrackingManager&, std::atomic<double>& now) { now += 0.033; }, false},
+                      RemoteGazeBreak{"PhoneSaidGone",
+                                      [](TrackingManager& m, std::atomic<double>& now) {
+                                          now += 30.0;
+                                          m._keep_network_tracker_connection_alive_pass(now);
+                                          ASSERT_FALSE(m.is_network_tracker_receiving_tracking_events());
+                                      },
+                                      true},
+                      RemoteGazeBreak{"ResultsNotInUse",
+                                      [](TrackingManager& m, std::atomic<double>&) {
+                                          m.enable_tracking_events_in_case_of_network_tracker(false);
+                                          phones::SimulatedPhones::push_event(
+                                              PHONE, event_with_gaze({gaze_at(0, 950, 500)}));
+                                          m.enable_tracking_events_in_case_of_network_tracker(true);
+                                      },
+                                      true}),
+    [](const ::testing::TestParamInfo<RemoteGazeBreak>& info) { return std::string(info.param.name); });
+
 TEST_F(TrackingManagerTest, ARemoteGazeNoScreenCouldHoldDropsOnlyThatEvent)
 {
     auto& m = make();
