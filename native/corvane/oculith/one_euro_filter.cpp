@@ -48,6 +48,11 @@ std::vector<double> OneEuroFilter::filter(const std::vector<double>& raw, double
     const double a_d = _alpha(DERIVATIVE_CUTOFF_HZ, dt);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         Channel& channel = _channels[i];
+        if (!std::isfinite(channel.value) || !std::isfinite(channel.derivative)) {
+            channel = {raw[i], 0.0};   // the last sample was no number: there is nothing to smooth from
+            out[i] = raw[i];
+            continue;
+        }
         channel.derivative += a_d * ((raw[i] - channel.value) / dt - channel.derivative);
         const double cutoff = tunings[i].min_cutoff_hz + tunings[i].beta * std::abs(channel.derivative);
         // A cut-off that is no number takes the raw value rather than poisoning the channel's state.

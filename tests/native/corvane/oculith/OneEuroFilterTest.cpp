@@ -84,4 +84,15 @@ TEST(OneEuroFilterTest, AfterAClockThatWentBackTheNewStreamIsFilteredAgain)
     EXPECT_LT(out, 1.5);
 }
 
+TEST(OneEuroFilterTest, ASampleThatIsNoNumberDoesNotStayInTheOutput)
+{
+    OneEuroFilter filter(1);
+    const std::vector<OneEuroTuning> tuning { { 1.0, 2.0 } };
+    filter.filter({ 0.0 }, 1.0, tuning, true);
+    filter.filter({ std::nan("") }, 1.0 + 1.0 / 30.0, tuning, true);
+    const double out = filter.filter({ 0.3 }, 1.0 + 2.0 / 30.0, tuning, true)[0];
+    EXPECT_TRUE(std::isfinite(out));
+    EXPECT_NEAR(out, 0.3, 1e-12) << "the next number starts the channel again";
+}
+
 }   // namespace
