@@ -31,6 +31,7 @@
 #include "tests/support/comms/ClientCommsSubscriber.h"
 #include "tests/support/heart/BackendHeartRun.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -158,9 +159,7 @@ nlohmann::json run_heart(double seconds)
     return report;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 try {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -227,9 +226,16 @@ try {
         report["errors"] = errors;
     // A path, a camera's name or a log line need not be UTF-8: their bytes are replaced, the line still goes out.
     const std::string line = report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    const bool written = ::write(report_fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    const bool written = tool_args::write_report("backend_core_probe", report_fd, line);
     return written && !report.contains("error") ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "backend_core_probe: %s\n", error.what());
     return 1;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("backend_core_probe", _run_tool(argc, argv));
 }

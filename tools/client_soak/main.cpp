@@ -32,6 +32,7 @@
 #include "client_runtime/api/orvel_eye_tracker_client_runtime.h"
 #include "tools/tool_args/EndOnSignal.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -426,9 +427,7 @@ int _usage()
     return 2;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     try {
         if (argc == 4 && std::strcmp(argv[1], "--client") == 0) {
@@ -486,4 +485,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "client_soak: %s\n", error.what());
         return 2;
     }
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("client_soak", _run_tool(argc, argv));
 }

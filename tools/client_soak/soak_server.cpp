@@ -24,6 +24,7 @@
 #include "Common/Utils/OS/UserFolderManager.h"
 #include "client_runtime/serialization/updates.pb.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -120,9 +121,7 @@ void _publish_malformed(ClientServiceController& controller, std::uint64_t kind,
     }
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     double rate = 60.0;
     std::uint64_t malformed_every = 30;
@@ -198,4 +197,11 @@ int main(int argc, char** argv)
     _print_figures(report, "loaded", publish_us, malformed);
     server.stop();
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("client_soak_server", _run_tool(argc, argv));
 }

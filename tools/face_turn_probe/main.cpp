@@ -31,6 +31,7 @@
 #include "corvane/oculith/head_pose.h"
 #include "corvane/oculith/head_tracker.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -882,9 +883,7 @@ void _lfw_rolls(const std::string& lfw, double reach_deg, bool pictures)
     }
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 try {
     bool frames = false, small = false, pictures = false, views = false, face_angle = false, refused = false,
          leans = false, lfw_rolls = false;
@@ -985,4 +984,11 @@ try {
 } catch (const std::exception& error) {
     std::fprintf(stderr, "face_turn_probe: %s\n", error.what());
     return 1;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("face_turn_probe", _run_tool(argc, argv));
 }

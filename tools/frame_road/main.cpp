@@ -20,6 +20,7 @@
 #include "Common/Utils/PyText.h"
 #include "Corvane/Core/engine_utils/oculith_tracker.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -199,9 +200,7 @@ int _run(const Options& options)
     return 0;
 }
 
-}   // namespace
-
-int main(int argc, char* argv[])
+int _run_tool(int argc, char* argv[])
 {
     // Standard output holds only result lines; the log's lines carry wall-clock stamps and go beside them.
     Logger::set_output_fd_for_testing(STDERR_FILENO);
@@ -214,4 +213,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "frame_road_probe: %s\n", error.what());
         return 1;
     }
+}
+
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    return tool_args::checked_output_status("frame_road_probe", _run_tool(argc, argv));
 }

@@ -26,6 +26,7 @@
 #include "corvane/oculith/head_tracker.h"
 #include "corvane/streaming/video_decoder/clip_capture.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -96,9 +97,7 @@ corvane::oculith_utils::Image2d _to_image(const cv::Mat& bgr, bool mirror)
     return image;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 try {
     std::string file;
     bool mirror = false;
@@ -223,4 +222,11 @@ try {
 } catch (const std::exception& error) {
     std::fprintf(stderr, "head_pose_probe: %s\n", error.what());
     return 1;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("head_pose_probe", _run_tool(argc, argv));
 }

@@ -27,6 +27,7 @@
 #include "Common/Utils/OS/GlobalHotkeysManager.h"
 #include "Common/Utils/OS/keyboard_display_keymap.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 using namespace corvane::input;
 
@@ -200,9 +201,7 @@ int _listen(const std::vector<std::string>& args)
     return 0;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     std::unique_ptr<QCoreApplication> app = _application(argc, argv);
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -219,4 +218,11 @@ int main(int argc, char** argv)
         return 2;
     }
     return _usage();
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("input_probe", _run_tool(argc, argv));
 }

@@ -25,6 +25,7 @@
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "Hushlens/Variant/Tandel/variant_ui_strings.h"
 #include "tools/orvel_probe/ProbeCommands.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -159,8 +160,8 @@ int probe_hotkey_access(const ProbeArguments& arguments)
     }
     out["stored"] = stored;
     std::fflush(stdout);
-    ::dprintf(json_fd, "%s\n", orvel_json::dump(out).c_str());
+    const bool written = tool_args::write_report("orvel_probe", json_fd, orvel_json::dump(out) + "\n");
     ::close(json_fd);
     manager->stop();
-    return 0;
+    return written ? 0 : 1;
 }

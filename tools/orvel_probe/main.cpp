@@ -10,6 +10,7 @@
 
 #include "tools/orvel_probe/ProbeCommands.h"
 #include "tools/orvel_probe/ProbeOptionValues.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -74,9 +75,7 @@ int _usage()
     return 2;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     // hotkey-access builds a settings page and presence-countdown shows toasts: they need a widget application,
     // offscreen unless told otherwise.
@@ -101,4 +100,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("orvel_probe", _run_tool(argc, argv));
 }

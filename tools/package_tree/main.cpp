@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Hushlens/Runtime/PackageTree.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ int _usage()
     return 2;
 }
 
-}   // namespace
-
-int main(int argc, char* argv[])
+int _run_tool(int argc, char* argv[])
 {
     PackageContext context = process_context();
     for (int i = 1; i < argc; ++i) {
@@ -77,4 +76,11 @@ int main(int argc, char* argv[])
     _print("wine_modules", [&] { return get_wine_optimized_modules_dir(context).string(); });
     _print("opentrack", [&] { return get_custom_opentrack_executable_path(context).string(); });
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    return tool_args::checked_output_status("package_tree_probe", _run_tool(argc, argv));
 }

@@ -18,6 +18,7 @@
 #include "Common/Backend/mouse_jump_manager.h"
 #include "Common/Utils/OS/display_utils.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -159,9 +160,7 @@ nlohmann::json _platform_pointer()
     return { position.x(), position.y() };
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     const std::optional<Options> options = _parse(application.arguments());
@@ -208,4 +207,11 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("pointer_jump_probe", _run_tool(argc, argv));
 }

@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 
 #include "Common/Backend/system_power_probe.h"
+#include "tools/tool_args/ToolOutput.h"
 
-int main(int argc, char** argv)
+namespace {
+
+int _run_tool(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::string governor = "/sys/devices/system/cpu/cpu0/cpufreq/scaling_governor";
@@ -32,4 +35,11 @@ int main(int argc, char** argv)
         app.exec();
     std::printf("%d\n", result.has_value() ? toInt(*result) : toInt(PowerMode::Balanced));
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("power_mode_probe", _run_tool(argc, argv));
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Hushlens/Packaging/release_notes.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -77,9 +78,7 @@ int _run(const std::string& command, const std::map<std::string, std::string>& o
     return 0;
 }
 
-}   // namespace
-
-int main(int argc, char* argv[])
+int _run_tool(int argc, char* argv[])
 {
     if (argc < 2)
         return _usage();
@@ -102,4 +101,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
+}
+
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    return tool_args::checked_output_status("orvel-release-notes", _run_tool(argc, argv));
 }

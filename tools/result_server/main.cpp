@@ -19,6 +19,7 @@
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/keys/application_curve_keys.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -113,9 +114,7 @@ TrackingInfo _synthetic_frame(long n, double rate_hz)
     return TrackingInfo(0, {}, event, 0);
 }
 
-}   // namespace
-
-int main(int argc, char* argv[])
+int _run_tool(int argc, char* argv[])
 {
     const auto options = _parse(argc, argv);
     if (!options)
@@ -156,4 +155,11 @@ int main(int argc, char* argv[])
         return 1;
     }
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char* argv[])
+{
+    return tool_args::checked_output_status("result_server_probe", _run_tool(argc, argv));
 }

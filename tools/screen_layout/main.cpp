@@ -10,6 +10,7 @@
 
 #include "Common/Backend/screen_manager.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -89,9 +90,7 @@ int _usage()
     return 2;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     std::string main_screen_uid;
@@ -127,4 +126,11 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("screen_layout_probe", _run_tool(argc, argv));
 }

@@ -27,6 +27,7 @@
 #include "Common/Utils/Template.h"
 #include "tools/kill_rounds/KillRounds.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -249,9 +250,7 @@ int _usage()
     return 2;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     try {
         if (argc == 3 && (std::strcmp(argv[1], "--child") == 0 || std::strcmp(argv[1], "--child-in-place") == 0)) {
@@ -292,4 +291,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "settings_torture: %s\n", error.what());
         return 2;
     }
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("settings_torture", _run_tool(argc, argv));
 }

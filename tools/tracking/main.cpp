@@ -21,6 +21,7 @@
 #include "Common/Backend/tracking_manager.h"
 #include "tools/tool_args/EndOnSignal.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -179,9 +180,7 @@ private:
     const double _start = TrackingManager::steady_seconds();
 };
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     const auto options = parse(argc, argv);
     if (!options)
@@ -301,4 +300,11 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("tracking_probe", _run_tool(argc, argv));
 }

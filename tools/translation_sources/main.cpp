@@ -10,6 +10,7 @@
 #include "Hushlens/UIStrings.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "Hushlens/Variant/Tandel/variant_ui_strings.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ std::string _literal(const std::string& text)
     return out + "\"";
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     // One optional output path; anything more, or an option word, is a command line the tool cannot take.
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
@@ -72,4 +71,11 @@ int main(int argc, char** argv)
         return 1;
     }
     return 0;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("orvel_translation_sources", _run_tool(argc, argv));
 }

@@ -51,6 +51,7 @@
 #include "Hushlens/Info.h"
 #include "Hushlens/Variant/Tandel/AppInfo.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 #include "tools/update_probe/NotificationCommands.h"
 
 namespace {
@@ -370,9 +371,7 @@ int _release_notes_dialog(int argc, char** argv)
     return update_probe::release_notes_dialog(argc, argv, options);
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     if (argc < 2)
         return _usage();
@@ -407,4 +406,11 @@ int main(int argc, char** argv)
     if (command == "notify")
         return _notify(argc, argv, arguments);
     return _usage();
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("update_probe", _run_tool(argc, argv));
 }

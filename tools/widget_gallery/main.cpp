@@ -22,6 +22,7 @@
 #include "Hushlens/Variant/Tandel/Resources/Resources.h"
 #include "SignalTracer.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 #include "tools/widget_gallery/look/LookFacts.h"
 
 std::vector<GalleryPage>& galleryPages()
@@ -136,9 +137,7 @@ private:
     std::function<void()> _then;
 };
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     // Listing needs no display.
     for (int i = 1; i < argc; ++i) {
@@ -269,4 +268,11 @@ int main(int argc, char** argv)
     const int result = app.exec();
     window.reset();
     return result != 0 ? result : exit_code;
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("widget_gallery", _run_tool(argc, argv));
 }

@@ -43,6 +43,7 @@
 #include "Hushlens/Info.h"
 #include "tools/kill_rounds/KillRounds.h"
 #include "tools/tool_args/ToolArgs.h"
+#include "tools/tool_args/ToolOutput.h"
 
 namespace {
 
@@ -783,9 +784,7 @@ int _usage()
     return 2;
 }
 
-}   // namespace
-
-int main(int argc, char** argv)
+int _run_tool(int argc, char** argv)
 {
     try {
         const bool child = argc == 4 && std::strcmp(argv[1], "--child") == 0;
@@ -830,4 +829,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "writer_torture: %s\n", error.what());
         return 2;
     }
+}
+
+}   // namespace
+
+int main(int argc, char** argv)
+{
+    return tool_args::checked_output_status("writer_torture", _run_tool(argc, argv));
 }
