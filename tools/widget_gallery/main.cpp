@@ -3,6 +3,7 @@
 #include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDialog>
 #include <QFile>
@@ -13,9 +14,14 @@
 #include <QTranslator>
 #include <climits>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "Common/GUI/Utils/ApplicationFont.h"
+#include "Common/Utils/AtomicFile.h"
 #include "Common/Utils/OS/Logger.h"
 #include "GalleryPages.h"
 #include "GalleryVariantTexts.h"
@@ -46,16 +52,24 @@ void galleryPrint(const QString& line)
 
 bool galleryWriteGrab(const QPixmap& picture, const QJsonDocument& description, const QString& file)
 {
-    if (!picture.save(file, "PNG")) {
+    // Encoded first and each file written whole: a full disk fails the grab instead of leaving a cut picture or
+    // empty facts behind a grab said to be done.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
         Logger::logw("widget_gallery - cannot write", file);
         return false;
     }
-    QFile json(file + ".json");
-    if (!json.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        Logger::logw("widget_gallery - cannot write", file + ".json");
-        return false;
+    const QByteArray json = description.toJson();
+    for (const auto& [path, bytes] : {std::pair{file, png}, std::pair{file + ".json", json}}) {
+        try {
+            atomic_write_file(QFile::encodeName(path).toStdString(),
+                              std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        } catch (const std::filesystem::filesystem_error& error) {
+            Logger::logw("widget_gallery - cannot write", path, std::string(error.what()));
+            return false;
+        }
     }
-    json.write(description.toJson());
     return true;
 }
 

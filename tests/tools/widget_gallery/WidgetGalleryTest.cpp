@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,6 +86,33 @@ TEST(WidgetGalleryTest, PrintsLibrarySignalsAndLogLines)
     EXPECT_NE(result.out.find("signal TrayWidget.showCalled()"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("TrayWidget._reposition: icon geometry invalid, using fallback"), std::string::npos);
 }
+
+// A grab that cannot be written whole (here a file size limit below the picture's size, as a full disk would) fails
+// the run and leaves neither a cut picture nor facts beside it, on the main grab and on a page's own.
+class GalleryGrabCutShortTest : public ::testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(GalleryGrabCutShortTest, FailsAndLeavesNoCutPicture)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::string file = (scratch / "page.png").string();
+    orvel_test::ChildOptions options;
+    options.environment["QT_QPA_PLATFORM"] = "offscreen";
+    options.timeout = std::chrono::seconds(30);
+    const std::string limited = "ulimit -f 4; trap '' XFSZ; exec \"$0\" \"$@\"";
+    const auto result
+        = orvel_test::run_child("/bin/sh", {"-c", limited, WIDGET_GALLERY, "--page", GetParam(), "--grab", file}, options);
+    ASSERT_FALSE(result.timed_out);
+    EXPECT_EQ(result.exit_code, 1) << result.err;
+    const std::string said = result.out + result.err;
+    EXPECT_NE(said.find("widget_gallery - cannot write " + file), std::string::npos) << said;
+    EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(file + ".json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, GalleryGrabCutShortTest, ::testing::Values("toggles", "toasts"));
 
 TEST(WidgetGalleryTest, TogglesAreGrabbedAtRestInTheirFourStates)
 {
