@@ -209,15 +209,18 @@ set(ORVEL_TEST_ENV_PROGRAM ${PROJECT_BINARY_DIR}/tests/support/orvel_test_env)
 set(ORVEL_TEST_HOME ${PROJECT_BINARY_DIR}/tests/home)
 
 # orvel_add_xvfb_session_tests(NAME target SOURCES ... [WIDGETS] [DEPS ...] [SCREEN WxH] [SESSION_BUS]
-#                              [DEFINITIONS ...] [DEPENDS ...] [NEEDS program...])
+#                              [SERVER_OPTIONS ...] [DEFINITIONS ...] [DEPENDS ...] [NEEDS program...])
 # A test program run whole on one X server of its own (xvfb-run, QT_QPA_PLATFORM=xcb), for tests that look at what
 # offscreen cannot show; its tests are listed on that server too. SCREEN: the server's screen (1920x1080 unless
-# given); SESSION_BUS: under a private session bus (dbus-run-session); DEFINITIONS: compile definitions; DEPENDS:
+# given); SESSION_BUS: under a private session bus (dbus-run-session); SERVER_OPTIONS: more of the server's options
+# (-extension XFIXES: a server without that extension), started by tests/support/x11/run_on_own_xvfb.sh instead,
+# since such a server may abort as its last client leaves; DEFINITIONS: compile definitions; DEPENDS:
 # the programs the tests start, built first; NEEDS: the X programs the tests drive, as for orvel_add_tests. Where one
 # of those, xvfb-run or (SESSION_BUS) dbus-run-session is missing, the program is built but its tests skip, naming
 # it. A folder that holds the desktop tests adds the label slow itself.
 function(orvel_add_xvfb_session_tests)
-    cmake_parse_arguments(ARG "WIDGETS;SESSION_BUS" "NAME;SCREEN" "SOURCES;DEPS;DEFINITIONS;DEPENDS;NEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "WIDGETS;SESSION_BUS" "NAME;SCREEN"
+        "SOURCES;DEPS;SERVER_OPTIONS;DEFINITIONS;DEPENDS;NEEDS" ${ARGN})
     find_program(ORVEL_ENV_PROGRAM env REQUIRED)
     if(NOT ARG_SCREEN)
         set(ARG_SCREEN 1920x1080)
@@ -231,7 +234,11 @@ function(orvel_add_xvfb_session_tests)
     if(ARG_DEPENDS)
         add_dependencies(${ARG_NAME} ${ARG_DEPENDS})
     endif()
-    list(PREPEND ARG_NEEDS xvfb-run)
+    if(ARG_SERVER_OPTIONS)
+        list(PREPEND ARG_NEEDS Xvfb)
+    else()
+        list(PREPEND ARG_NEEDS xvfb-run)
+    endif()
     if(ARG_SESSION_BUS)
         list(APPEND ARG_NEEDS dbus-run-session)
     endif()
@@ -244,8 +251,15 @@ function(orvel_add_xvfb_session_tests)
     _orvel_define_test_programs(${ARG_NAME} ${ARG_NEEDS})
     # The test main keeps this display (and the bus below), and only these, of what it inherits
     # (tests/support/TestEnvironment.h).
-    set(emulator ${ORVEL_XVFB_RUN} -a -s "-screen 0 ${ARG_SCREEN}x24 ${ORVEL_XVFB_SERVER_OPTIONS}"
-        ${ORVEL_ENV_PROGRAM} QT_QPA_PLATFORM=xcb ORVEL_TEST_DISPLAY=1)
+    set(server "-screen 0 ${ARG_SCREEN}x24 ${ORVEL_XVFB_SERVER_OPTIONS}")
+    if(ARG_SERVER_OPTIONS)
+        list(JOIN ARG_SERVER_OPTIONS " " server_options)
+        set(emulator sh ${PROJECT_SOURCE_DIR}/tests/support/x11/run_on_own_xvfb.sh ${ORVEL_XVFB}
+            "${server} ${server_options}")
+    else()
+        set(emulator ${ORVEL_XVFB_RUN} -a -s "${server}")
+    endif()
+    list(APPEND emulator ${ORVEL_ENV_PROGRAM} QT_QPA_PLATFORM=xcb ORVEL_TEST_DISPLAY=1)
     if(ARG_SESSION_BUS)
         list(PREPEND emulator ${ORVEL_DBUS_RUN_SESSION} --)
         list(APPEND emulator ORVEL_TEST_SESSION_BUS=1)

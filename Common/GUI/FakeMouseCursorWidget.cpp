@@ -8,6 +8,7 @@
 #include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
+#include "Common/GUI/X11InputShape.h"
 #include "Common/GUI/X11StackingWatch.h"
 
 FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
@@ -25,6 +26,7 @@ FakeMouseCursorWidget::FakeMouseCursorWidget(QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground, true);
     _shape = new TranslucentWindowShape(this);
     WaylandInputRegion::passInputThrough(this);
+    X11InputShape::passInputThrough(this);
     if (X11StackingWatch* stacking = X11StackingWatch::instance())
         stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
     _fake_cursor_label_widget = new FakeMouseCursorLabelWidget(this);

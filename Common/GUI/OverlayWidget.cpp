@@ -13,6 +13,7 @@
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
 #include "Common/GUI/X11CompositorWatch.h"
+#include "Common/GUI/X11InputShape.h"
 #include "Common/GUI/X11StackingWatch.h"
 #include "Common/GUI/X11WindowManagerWatch.h"
 #include "Common/GUI/X11WindowShape.h"
@@ -48,6 +49,7 @@ OverlayWidget::OverlayWidget(bool show_on_top, QWidget* parent)
 #endif
     _configure_macos_overlay_window();
     WaylandInputRegion::passInputThrough(this);
+    X11InputShape::passInputThrough(this);
     if (_isX11Platform(platformName()))
         if (X11StackingWatch* stacking = X11StackingWatch::instance())
             stacking->keepAbove(this);

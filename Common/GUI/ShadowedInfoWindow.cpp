@@ -6,6 +6,7 @@
 #include "Common/GUI/TranslucentWindowShape.h"
 #include "Common/GUI/WaylandHideGate.h"
 #include "Common/GUI/WaylandInputRegion.h"
+#include "Common/GUI/X11InputShape.h"
 #include "Common/GUI/X11StackingWatch.h"
 
 ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent)
@@ -21,6 +22,7 @@ ShadowedInfoWindow::ShadowedInfoWindow(QWidget* central_widget, QWidget* parent)
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(true);
     WaylandInputRegion::passInputThrough(this);
+    X11InputShape::passInputThrough(this);
     if (X11StackingWatch* stacking = X11StackingWatch::instance())
         stacking->keepAbove(this, X11StackingWatch::Layer::OverOverlays);
 

@@ -35,6 +35,22 @@ bool shape_present(xcb_connection_t* connection)
     return extension != nullptr && extension->present != 0;
 }
 
+bool shape_input_ready(xcb_connection_t* connection)
+{
+    static xcb_connection_t* asked_on = nullptr;
+    static bool ready = false;
+    if (asked_on == connection)
+        return ready;
+    asked_on = connection;
+    ready = false;
+    if (!shape_present(connection))
+        return ready;
+    Reply<xcb_shape_query_version_reply_t> version(
+        xcb_shape_query_version_reply(connection, xcb_shape_query_version(connection), nullptr));
+    ready = version && (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 1));
+    return ready;
+}
+
 xcb_connection_t* application_connection()
 {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

@@ -27,6 +27,8 @@ using Reply = std::unique_ptr<T, FreeDeleter>;
 // connection does that.
 bool xfixes_ready(xcb_connection_t* connection);
 bool shape_present(xcb_connection_t* connection);
+// SHAPE with input shapes (1.1 on); asked once per connection.
+bool shape_input_ready(xcb_connection_t* connection);
 // Qt's own connection to the X server; null when the application does not run on X11.
 xcb_connection_t* application_connection();
 // The screen a connection uses by default, as xcb_connect reads it from DISPLAY, and its number; null when the

@@ -54,4 +54,14 @@ bool clear_bounding_region(QWindow* window)
     return true;
 }
 
+bool set_empty_input_region(QWindow* window)
+{
+    xcb_connection_t* connection = _connection();
+    if (connection == nullptr || window == nullptr || !x11_extensions::shape_input_ready(connection))
+        return false;
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         static_cast<xcb_window_t>(window->winId()), 0, 0, 0, nullptr);
+    return true;
+}
+
 }   // namespace x11_window_shape

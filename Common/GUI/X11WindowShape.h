@@ -11,5 +11,7 @@ namespace x11_window_shape {
 bool set_bounding_region(QWindow* window, const QRegion& region);
 // The whole window is drawn again.
 bool clear_bounding_region(QWindow* window);
+// No part of the window takes the pointer; false where the server has no input shapes (SHAPE before 1.1).
+bool set_empty_input_region(QWindow* window);
 
 }   // namespace x11_window_shape
