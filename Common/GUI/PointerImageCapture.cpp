@@ -8,6 +8,7 @@
 #include <xcb/xfixes.h>
 
 #include "Common/GUI/X11Extensions.h"
+#include "Common/Utils/OS/Logger.h"
 
 namespace {
 
@@ -44,8 +45,16 @@ std::optional<PointerImage> XFixesPointerImageCapture::capture()
 {
     auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-    if (connection == nullptr || !x11_extensions::xfixes_ready(connection))
+    if (connection == nullptr)
         return std::nullopt;
+    if (!x11_extensions::xfixes_ready(connection)) {
+        if (!_no_xfixes_logged) {
+            _no_xfixes_logged = true;
+            Logger::logw("PointerImageCapture: the X server has no XFIXES extension; the pointer's image cannot be "
+                         "copied, so pointer clones show nothing");
+        }
+        return std::nullopt;
+    }
     xcb_generic_error_t* error = nullptr;
     xcb_xfixes_get_cursor_image_reply_t* reply =
         xcb_xfixes_get_cursor_image_reply(connection, xcb_xfixes_get_cursor_image(connection), &error);

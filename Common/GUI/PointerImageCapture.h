@@ -39,6 +39,9 @@ public:
     // an empty image or no pixel that is not fully transparent.
     static std::optional<PointerImage> fromCursorImage(std::uint32_t cursor_serial, int width, int height,
                                                        int xhot, int yhot, const std::uint32_t* pixels);
+
+private:
+    bool _no_xfixes_logged = false;   // a server without XFixes is named once, not at every jump
 };
 
 // Where the pointer's image cannot be copied.

@@ -1,5 +1,5 @@
-// The click-through windows on an X server that lacks XFIXES, through which Qt would give them their empty input
-// shape: what they draw must not take the pointer.
+// On an X server that lacks XFIXES: the click-through windows, which Qt would give their empty input shape through
+// it, still let the pointer through where they draw, and the pointer's image, copied through it, is not.
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -13,10 +13,12 @@
 
 #include "Common/GUI/FakeMouseCursorWidget.h"
 #include "Common/GUI/GazeEffects/GazeOverlayWidget.h"
+#include "Common/GUI/PointerImageCapture.h"
 #include "Common/GUI/ShadowedInfoWindow.h"
 #include "Common/GUI/SinglePointCalibrationDialog.h"
 #include "Common/GUI/X11Extensions.h"
 #include "tests/Common/GUI/FakePointerImageCapture.h"
+#include "tests/Common/GUI/LogCapture.h"
 #include "tests/support/LoadScaledWait.h"
 #include "tests/support/x11/XWindows.h"
 
@@ -126,5 +128,17 @@ INSTANTIATE_TEST_SUITE_P(Windows, ClickThroughWithoutXFixesXvfbTest,
         ClickThroughCase { "Toast", ClickThroughCase::Toast },
         ClickThroughCase { "PointerClone", ClickThroughCase::PointerClone }),
     [](const ::testing::TestParamInfo<ClickThroughCase>& info) { return info.param.name; });
+
+// The server cannot hand its pointer's image over: the clones stay empty, which the log says once.
+TEST(PointerImageWithoutXFixesXvfbTest, IsNotCopiedAndTheLogSaysWhyOnce)
+{
+    LogCapture log;
+    XFixesPointerImageCapture capture;
+    EXPECT_FALSE(capture.capture().has_value());
+    EXPECT_FALSE(capture.capture().has_value());
+    const QStringList said = log.lines().filter("no XFIXES extension");
+    ASSERT_EQ(said.size(), 1) << log.text();
+    EXPECT_TRUE(said.front().startsWith("PointerImageCapture: ")) << said.front().toStdString();
+}
 
 }   // namespace
