@@ -715,9 +715,11 @@ TEST_F(OverlaysXvfbTest, AWindowThatKeepsRisingOverAnOverlayIsPutBelowItOnlySoOf
     fight.start();
     ASSERT_TRUE(_waitFor([&] { return log.text().find("keeps stacking windows over the overlays") != std::string::npos; }))
         << X11StackingWatch::instance()->restackCount() - before << " restacks";
-    // Put back at most ten times in each second the fight has lasted: no spin, however fast the two could go.
+    // Put back at most ten times in each second of the watch's own: no spin, however fast the two could go. Its
+    // second may have begun before the fight (the first put-back) and end within it, so a fight shorter than a
+    // second can meet two of them.
     const int restacks = X11StackingWatch::instance()->restackCount() - before;
-    EXPECT_LE(restacks, 10 * (fight.elapsed() / 1000 + 1)) << fight.elapsed() << " ms";
+    EXPECT_LE(restacks, 10 * (fight.elapsed() / 1000 + 2)) << fight.elapsed() << " ms";
 }
 
 // A toast over a full-screen overlay: both go back over a window raised over them, the toast still on top.
