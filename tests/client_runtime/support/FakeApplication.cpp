@@ -13,6 +13,40 @@ namespace keys = corvane::orvel_eye_tracker::application_keys;
 FakeApplication::FakeApplication(const std::filesystem::path& folder)
     : _folder(folder), _router(_context, zmq::socket_type::router), _publisher(_context, zmq::socket_type::pub)
 {
+    _start("ipc://" + comms1_path(), "ipc://" + comms2_path());
+}
+
+namespace {
+
+int _bound_port(zmq::socket_t& socket)
+{
+    const std::string endpoint = socket.get(zmq::sockopt::last_endpoint);
+    return std::stoi(endpoint.substr(endpoint.rfind(':') + 1));
+}
+
+}   // namespace
+
+FakeApplication::FakeApplication(const std::filesystem::path& folder, LoopbackPorts ports)
+    : _folder(folder), _router(_context, zmq::socket_type::router), _publisher(_context, zmq::socket_type::pub)
+{
+    auto at = [](int port) { return "tcp://127.0.0.1:" + (port == 0 ? std::string("*") : std::to_string(port)); };
+    _start(at(ports.comms1), at(ports.comms2));
+    _ports = {_bound_port(_router), _bound_port(_publisher)};
+    _tcp = _ports;
+}
+
+std::string FakeApplication::contract_text() const
+{
+    if (!_tcp)
+        return contract_text_for(_folder);
+    auto contract = contract_for(_folder);
+    contract.comms1_alt_endpoint = "tcp://127.0.0.1:" + std::to_string(_tcp->comms1);
+    contract.comms2_alt_endpoint = "tcp://127.0.0.1:" + std::to_string(_tcp->comms2);
+    return corvane::orvel_eye_tracker::serialize_sdk_contract(contract);
+}
+
+void FakeApplication::_start(const std::string& comms1, const std::string& comms2)
+{
     char public_key[41];
     char secret_key[41];
     zmq_curve_keypair(public_key, secret_key);
@@ -23,11 +57,11 @@ FakeApplication::FakeApplication(const std::filesystem::path& folder)
     _router.set(zmq::sockopt::curve_secretkey, keys::COMMS1_SECRET_KEY);
     _router.set(zmq::sockopt::linger, 0);
     _router.set(zmq::sockopt::rcvtimeo, 50);
-    _router.bind("ipc://" + comms1_path());
+    _router.bind(comms1);
     _publisher.set(zmq::sockopt::curve_server, true);
     _publisher.set(zmq::sockopt::curve_secretkey, _stream_secret_key);
     _publisher.set(zmq::sockopt::linger, 0);
-    _publisher.bind("ipc://" + comms2_path());
+    _publisher.bind(comms2);
     _thread = std::thread([this] { _serve(); });
 }
 

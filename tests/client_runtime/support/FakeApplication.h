@@ -31,6 +31,13 @@ public:
     using Responder = std::function<bool(const corvane::serialization::Request&, corvane::serialization::Response&)>;
 
     explicit FakeApplication(const std::filesystem::path& folder);
+    struct LoopbackPorts {
+        int comms1 = 0;   // 0: any free port
+        int comms2 = 0;
+    };
+    // Listens on TCP at 127.0.0.1 only, as the application does where its socket files cannot be made; the
+    // contract then names no socket file that exists.
+    FakeApplication(const std::filesystem::path& folder, LoopbackPorts ports);
     ~FakeApplication();
     FakeApplication(const FakeApplication&) = delete;
     FakeApplication& operator=(const FakeApplication&) = delete;
@@ -39,7 +46,8 @@ public:
     std::string comms2_path() const { return (_folder / "comms2").string(); }
     const std::string& stream_public_key() const { return _stream_public_key; }
     // The contract naming this application's endpoints, and its text.
-    std::string contract_text() const { return contract_text_for(_folder); }
+    std::string contract_text() const;
+    const LoopbackPorts& loopback_ports() const { return _ports; }
     static std::string contract_text_for(const std::filesystem::path& folder);
     static corvane::orvel_eye_tracker::SdkContract contract_for(const std::filesystem::path& folder);
 
@@ -62,7 +70,11 @@ private:
     void _serve();
     void _default_reply(const corvane::serialization::Request& request, corvane::serialization::Response& response);
 
+    void _start(const std::string& comms1, const std::string& comms2);
+
     std::filesystem::path _folder;
+    std::optional<LoopbackPorts> _tcp;   // bound ports when listening on TCP
+    LoopbackPorts _ports;
     std::string _stream_public_key;
     std::string _stream_secret_key;
     zmq::context_t _context;
