@@ -137,6 +137,9 @@ private:
     void _fill_request(serialization::RequestType type);
     bool _send_request();
     bool _receive_reply(int attempts);
+    bool _launch_due_early();
+    // Connects the request socket once this account listens at its endpoint; false when the wait ends first.
+    bool _await_own_listener(int attempts);
     bool _accept_reply(const void* data, size_t size);
     void _process_reply();
     void _expire_pending_start();

@@ -6,6 +6,7 @@
 #include <pthread.h>
 
 #include "client_runtime/api/interrupted_zmq_calls.h"
+#include "client_runtime/api/loopback_listener.h"
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 #include "client_runtime/api/orvel_eye_tracker_sdk_contract_file.h"
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
@@ -195,12 +196,8 @@ bool APIImpl::_receive_reply(int attempts)
     zmq::message_t reply;
     while (attempts > 0 && _running.load()) {
         if (!interrupted_zmq_calls::receive(*_request_socket, reply)) {
-            // A start asked for 3 s ago launches now instead of after the whole handshake wait.
-            if (handshake && _auto_start_pending.load()) {
-                std::lock_guard held(_auto_start_lock);
-                if (_pending_start_time && Clock::now() - *_pending_start_time >= AUTO_START_EARLY_LAUNCH)
-                    return false;
-            }
+            if (handshake && _launch_due_early())
+                return false;
             // The 40 s limit holds during a long wait too, not only between cycles.
             _expire_pending_start();
             --attempts;
@@ -209,6 +206,31 @@ bool APIImpl::_receive_reply(int attempts)
         if (!_running.load())
             return false;
         return _accept_reply(reply.data(), reply.size());
+    }
+    return false;
+}
+
+bool APIImpl::_launch_due_early()
+{
+    // A start asked for 3 s ago launches now instead of after the whole handshake wait.
+    if (!_auto_start_pending.load())
+        return false;
+    std::lock_guard held(_auto_start_lock);
+    return _pending_start_time && Clock::now() - *_pending_start_time >= AUTO_START_EARLY_LAUNCH;
+}
+
+bool APIImpl::_await_own_listener(int attempts)
+{
+    // Waits as a handshake waits for its reply, so a launch falls due as it would.
+    while (attempts > 0 && _running.load()) {
+        if (connect_to_own_listener(*_request_socket, _request_endpoint, RECV_ATTEMPT_ITERATION_TIMEOUT_MS)
+            != Connection::NONE)
+            return true;
+        if (_launch_due_early())
+            return false;
+        _expire_pending_start();
+        _pause(std::chrono::milliseconds(RECV_ATTEMPT_ITERATION_TIMEOUT_MS));
+        --attempts;
     }
     return false;
 }
@@ -334,7 +356,8 @@ bool APIImpl::_run_connection_cycle()
         socket.set(zmq::sockopt::curve_serverkey, _key_text(PUBLIC_KEY_AS_BYTES_OF_DESKTOP_NODE_FOR_COMMS_TO_THIRD_PARTY));
         socket.set(zmq::sockopt::curve_publickey, _key_text(PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
         socket.set(zmq::sockopt::curve_secretkey, _key_text(PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
-        interrupted_zmq_calls::connect(socket, _request_endpoint);
+        bool connected = connect_to_own_listener(socket, _request_endpoint, RECV_ATTEMPT_ITERATION_TIMEOUT_MS)
+                         != Connection::NONE;
 
         while (_running.load()) {
             if (!_session_established.load() && has_sdk_contract_file_changed_since_last_refresh())
@@ -390,10 +413,16 @@ bool APIImpl::_run_connection_cycle()
             _fill_request(type);
             if (!_running.load())
                 break;
-            if (!_send_request())
+            // Only a handshake runs unconnected: a session needs a connection.
+            if (!connected)
+                connected = _await_own_listener(HANDSHAKE_RECV_ATTEMPTS);
+            if (!_running.load())
                 break;
-            const bool valid =
-                _receive_reply(type == ser::RequestType_HANDSHAKING ? HANDSHAKE_RECV_ATTEMPTS : REQUEST_RECV_ATTEMPTS);
+            if (connected && !_send_request())
+                break;
+            const bool valid = connected
+                               && _receive_reply(type == ser::RequestType_HANDSHAKING ? HANDSHAKE_RECV_ATTEMPTS
+                                                                                        : REQUEST_RECV_ATTEMPTS);
             if (!_running.load())
                 break;
             if (valid) {

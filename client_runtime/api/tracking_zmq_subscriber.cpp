@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include "client_runtime/api/interrupted_zmq_calls.h"
+#include "client_runtime/api/loopback_listener.h"
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
 #include "client_runtime/framework/logger.h"
 
@@ -104,7 +105,7 @@ bool TrackingZMQSubscriber::_receive_multipart(zmq::socket_t& socket)
     return false;
 }
 
-void TrackingZMQSubscriber::_run_one_cycle()
+bool TrackingZMQSubscriber::_run_one_cycle()
 {
     _socket = std::make_unique<zmq::socket_t>(*_context, zmq::socket_type::sub);
     zmq::socket_t& socket = *_socket;
@@ -117,7 +118,10 @@ void TrackingZMQSubscriber::_run_one_cycle()
     socket.set(zmq::sockopt::curve_publickey, _client_public_key);
     socket.set(zmq::sockopt::curve_secretkey, _client_secret_key);
     socket.set(zmq::sockopt::linger, 0);
-    interrupted_zmq_calls::connect(socket, _endpoint);
+    const orvel_eye_tracker::Connection connection =
+        orvel_eye_tracker::connect_to_own_listener(socket, _endpoint, TRACKING_INFO_RECV_TIMEOUT_MS);
+    if (connection == orvel_eye_tracker::Connection::NONE)
+        return false;
     socket.set(zmq::sockopt::subscribe, "");
     while (_running.load()) {
         const bool received = _receive_multipart(socket);
@@ -127,7 +131,11 @@ void TrackingZMQSubscriber::_run_one_cycle()
             _on_message(_message);
         }
         _message.clear();
+        // A connection that is never remade on its own is made anew, through the check, once data stops.
+        if (!received && connection == orvel_eye_tracker::Connection::SINGLE)
+            break;
     }
+    return true;
 }
 
 void TrackingZMQSubscriber::message_listening_loop()
@@ -138,7 +146,8 @@ void TrackingZMQSubscriber::message_listening_loop()
         bool failed = false;
         _cycle_received_message = false;
         try {
-            _run_one_cycle();
+            // No listener of this account yet: wait as after a failure.
+            failed = !_run_one_cycle();
         } catch (const std::exception& error) {
             failed = true;
             ORV_LOG_ERROR(orvel_eye_tracker::CLIENT_LOGGER, "Error listening to data: %s", error.what());

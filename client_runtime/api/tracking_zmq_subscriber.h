@@ -45,7 +45,7 @@ public:
 private:
     void _stop_thread();
     void message_listening_loop();
-    void _run_one_cycle();
+    bool _run_one_cycle();   // false when not connected
     bool _receive_multipart(zmq::socket_t& socket);
     void _set_receiving(bool receiving);
     void _pause_before_retry(std::chrono::milliseconds pause);
