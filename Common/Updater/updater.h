@@ -43,6 +43,8 @@ inline constexpr std::string_view WINDOWS_UPDATER_HELPER_NAME = "OrvelWinUpdrift
 inline constexpr std::string_view WINDOWS_UPDATER_RUNTIME_FILE_NAMES[] = {WINDOWS_UPDATER_HELPER_NAME, "WinUpdrift.dll",
                                                                          "winupdrift-tool.exe"};
 inline constexpr std::string_view MACOS_UPDATER_HELPER_NAME = "OrvelUpdriftUpdater";
+// Where the helper looks for the appcast address when its command line names none.
+inline constexpr std::string_view MACOS_UPDATER_APPCAST_URL_ENVIRONMENT_VARIABLE = "ORVEL_UPDRIFT_APPCAST_URL";
 inline constexpr std::string_view APPIMAGE_UPDATE_TOOL_NAMES[] = {PackageTree::LINUX_APPIMAGE_UPDATE_HELPER_NAME};
 inline constexpr std::string_view APPIMAGEUPDATETOOL_PROGRESS_PATTERN =
     R"((\d+(?:\.\d+)?)% done(?: \((\d+(?:\.\d+)?) of (\d+(?:\.\d+)?) MiB\))?)";
@@ -217,6 +219,10 @@ AppcastEnclosure _validated_appcast_enclosure(const std::string& appcast_bytes, 
 std::optional<std::filesystem::path> _macos_updater_helper_path(const PackageTree::PackageContext& context);
 // The ".app" folder around the running Contents folder.
 std::optional<std::filesystem::path> _macos_application_bundle_path(const PackageTree::PackageContext& context);
+// Gives the helper the appcast address: as "--appcast-url" on `command`, or, when it carries the feed's access
+// token, in `env` (the current environment when empty) instead.
+void _hand_appcast_url_to_helper(std::vector<std::string>& command, std::optional<Environment>& env,
+                                 const std::string& appcast_url, bool carries_token);
 // <executable dir>/win_updater/OrvelWinUpdriftUpdater.exe, then $OCULITH_SDK_ROOT/windows_updater/...
 std::optional<std::filesystem::path> _windows_updater_helper_path(const PackageTree::PackageContext& context);
 // Copies the helper's three runtime files into a new private "handoff-" folder; returns the copied helper.

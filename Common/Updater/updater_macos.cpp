@@ -154,6 +154,22 @@ std::optional<std::filesystem::path> _macos_updater_helper_path(const PackageTre
     return std::nullopt;
 }
 
+// Any account on the machine can read a process's command line, and only its owner its environment: a token there
+// would be readable for as long as the helper runs, and the installing one waits for the application to quit.
+void _hand_appcast_url_to_helper(std::vector<std::string>& command, std::optional<Environment>& env,
+                                 const std::string& appcast_url, bool carries_token)
+{
+    if (!carries_token) {
+        command.insert(command.end(), {"--appcast-url", appcast_url});
+        return;
+    }
+    if (!env)
+        env = _current_environment();
+    const std::string name(MACOS_UPDATER_APPCAST_URL_ENVIRONMENT_VARIABLE);
+    std::erase_if(*env, [&](const auto& entry) { return entry.first == name; });
+    env->emplace_back(name, appcast_url);
+}
+
 std::optional<std::filesystem::path> _macos_application_bundle_path(const PackageTree::PackageContext& context)
 {
     const auto contents = PackageTree::get_macos_contents_dir(context);
@@ -184,11 +200,14 @@ void SoftwareUpdateController::_stage_macos_update(const UpdateCheckResult& chec
     if (!bundle)
         throw std::runtime_error(UIStrings::SOFTWARE_UPDATES_STATUS_MISSING_MACOS_APP_BUNDLE().toStdString());
 
+    std::vector<std::string> command{helper->string(), "download-in-background", "--application-bundle",
+                                     bundle->string()};
+    std::optional<Environment> env;
+    updater::_hand_appcast_url_to_helper(command, env, appcast_url, !_feed_config.sas_token().empty());
+    command.insert(command.end(), {"--timeout", std::string(updater::MACOS_UPDATER_STAGING_TIMEOUT_SECONDS)});
     const std::string channel_id = check_result.channel_id();
     const UpdateApplyResult result = _run_native_updater(
-        {helper->string(), "download-in-background", "--application-bundle", bundle->string(), "--appcast-url",
-         appcast_url, "--timeout", std::string(updater::MACOS_UPDATER_STAGING_TIMEOUT_SECONDS)},
-        std::nullopt, [this, channel_id](const UpdateJson& event) { _on_native_update_stage_event(channel_id, event); });
+        command, env, [this, channel_id](const UpdateJson& event) { _on_native_update_stage_event(channel_id, event); });
     const std::string staged_build = _entry_text(result.details().value_or(UpdateJson::object()), "version");
     if (staged_build != check_result.available_build_id())
         throw std::runtime_error("Updrift staged build '" + staged_build + "' instead of expected build '"
@@ -223,10 +242,12 @@ UpdateApplyResult SoftwareUpdateController::_launch_macos_staged_update(const St
                                                     + std::to_string(nanoseconds) + ".json");
 
     // Detached: after the hand-off it must outlive the application and our stop().
-    const pid_t pid = updater::_start_detached_process(
-        {helper->string(), "install-staged-update", "--application-bundle", bundle->string(), "--appcast-url",
-         appcast_url, "--handoff-ready-file", handoff.string()},
-        updater::_current_environment());
+    std::vector<std::string> command{helper->string(), "install-staged-update", "--application-bundle",
+                                     bundle->string()};
+    std::optional<Environment> env = updater::_current_environment();
+    updater::_hand_appcast_url_to_helper(command, env, appcast_url, !_feed_config.sas_token().empty());
+    command.insert(command.end(), {"--handoff-ready-file", handoff.string()});
+    const pid_t pid = updater::_start_detached_process(command, *env);
     bool ended = false;
     try {
         const auto deadline = _steady_clock() + std::chrono::seconds(updater::MACOS_UPDATER_HANDOFF_TIMEOUT_SECONDS);

@@ -360,4 +360,60 @@ TEST_F(MacosHandoffContentTest, WithoutAStateFolderTheHandOffLiesInAPrivateFolde
     EXPECT_FALSE(fs::exists(handoff.parent_path()));
 }
 
+// What the helper was started with: its arguments, one a line, and the appcast address it found in its environment.
+struct HelperStartCase {
+    const char* name;
+    bool install;              // the detached installation rather than the background staging
+    const char* sas_token;     // the feed's access token from config.ini, as written there
+};
+
+class MacosHelperStartTest : public MacosInstallerTest, public ::testing::WithParamInterface<HelperStartCase>
+{
+protected:
+    // The real helper behind a script that writes down how it was started.
+    void recording_helper()
+    {
+        const fs::path real = home() / "real-helper";
+        fs::rename(executables / "OrvelUpdriftUpdater", real);
+        const fs::path script = executables / "OrvelUpdriftUpdater";
+        std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << (home() / "argv.txt").string()
+                              << "'\nprintf '%s' \"${ORVEL_UPDRIFT_APPCAST_URL-}\" > '"
+                              << (home() / "env.txt").string() << "'\nexec '" << real.string() << "' \"$@\"\n";
+        fs::permissions(script, fs::perms::owner_all);
+    }
+};
+
+TEST_P(MacosHelperStartTest, FeedTokenNeverShowsInTheHelpersCommandLine)
+{
+    const HelperStartCase& c = GetParam();
+    recording_helper();
+    feed.put_signed("/orvel/macos/appcast.xml", _appcast(_item("53113", "2.7.0")));
+    scenario(R"([{"step": "update_found", "version": "53113", "display_version": "2.7.0"},
+                 {"step": "download", "total": 100, "blocks": [100]},
+                 {"step": "ready_to_install"}, {"step": "cycle_finished"}])");
+    TestController tokened(config(c.sas_token), nullptr, state_dir());
+    tokened.set_system_name_for_testing("Darwin");
+    tokened.set_package_context_for_testing(context(executables / "OrvelEyeTracker"));
+    if (c.install)
+        ASSERT_TRUE(tokened._launch_macos_staged_update(staged()).started());
+    else
+        tokened._stage_macos_update(_check("53113", "2.7.0"));
+    ASSERT_TRUE(wait_until([&] { return fs::exists(home() / "env.txt"); }));
+
+    const std::string appcast = feed.base() + "/macos/appcast.xml";
+    const std::string argv = ScratchFolder::read_file(home() / "argv.txt");
+    const std::string env = ScratchFolder::read_file(home() / "env.txt");
+    // Any account on the machine can read another's command line; only the owner its environment.
+    EXPECT_EQ(argv.find("sig="), std::string::npos) << argv;
+    EXPECT_EQ(argv.find("--appcast-url"), std::string::npos) << argv;
+    EXPECT_EQ(env, appcast + "?sv=2027-01-01&sig=SeCrEt%2Bsig");
+    EXPECT_NE(argv.find("--application-bundle\n" + (home() / "Applications/Orvel.app").string() + "\n"),
+              std::string::npos) << argv;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MacosHelperStartTest, ::testing::Values(
+    HelperStartCase{"StagingWithToken", false, "sv=2027-01-01&sig=SeCrEt%2Bsig"},
+    HelperStartCase{"InstallationWithToken", true, "?sv=2027-01-01&sig=SeCrEt%2Bsig"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }   // namespace
