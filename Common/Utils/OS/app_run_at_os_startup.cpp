@@ -630,12 +630,15 @@ QStringList run_at_startup_launch_arguments(const QByteArray& program, const QSt
                      "hold: " + _printable_path(program));
         return {};
     }
+    // A shell handed the path as $0 runs it where the path cannot be the command's first word.
+    const QStringList through_shell = {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+                                       QStringLiteral("exec \"$0\" \"$@\""), path};
+    // GLib and systemd's autostart look for the first word's file before they read its "%%" as "%", and so find
+    // none and start nothing.
     if (environment.isEmpty())
-        return {path};
-    // env(1) takes every leading word with a "=" for one more variable, a program's path too; a shell handed the
-    // path as $0 runs it instead.
+        return path.contains(u'%') ? through_shell : QStringList{path};
+    // env(1) takes every leading word with a "=" for one more variable, a program's path too.
     if (path.contains(u'='))
-        return QStringList{QStringLiteral("env")} + environment +
-               QStringList{QStringLiteral("/bin/sh"), QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$@\""), path};
+        return QStringList{QStringLiteral("env")} + environment + through_shell;
     return QStringList{QStringLiteral("env")} + environment + QStringList{path};
 }

@@ -60,6 +60,7 @@ bool is_app_set_to_run_at_startup(const QString& application_name, const QString
 // The command that starts this program again: the AppImage (APPIMAGE) when the package it runs from is one, as
 // classified at each call, else the executable, with each "NAME=value" of `environment` set for it through env(1):
 // what a development run needs and a login session does not give it. An AppImage carries its own and gets none.
+// A path that cannot be the entry's first word ("%" with no env before it, "=" after env) is run by /bin/sh.
 // Empty, with an error logged, when the program's path is no UTF-8: a desktop entry holds nothing else, so no entry
 // could name the program.
 QStringList run_at_startup_launch_arguments(const QStringList& environment = {});

@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
@@ -49,6 +51,34 @@ void _start_the_entry(const fs::path& folder, QStringList& received)
         received << QString::fromUtf8(field);
     ASSERT_FALSE(received.isEmpty());
     received.removeLast();   // after the last terminator
+}
+
+// What systemd's autostart, which starts the login entries of sessions under systemd, makes of the entry: its
+// failure text when it makes no service for it, nothing when it makes one or is not installed.
+std::optional<std::string> _systemd_refusal(const fs::path& scratch)
+{
+    const QString generator = QStringLiteral("/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator");
+    if (!QFileInfo(generator).isExecutable())
+        return std::nullopt;
+    const fs::path units = scratch / "units";
+    for (const char* folder : {"normal", "early", "late"})
+        fs::create_directories(units / folder);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QFileInfo(_xdg_autostart_path(NAME)).dir().absolutePath()
+                                                               + QStringLiteral("/.."));
+    environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), QString::fromStdString((scratch / "none").string()));
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(generator, {QString::fromStdString((units / "normal").string()),
+                          QString::fromStdString((units / "early").string()),
+                          QString::fromStdString((units / "late").string())});
+    if (!run.waitForFinished(orvel_test::load_scaled_ms(10000)))
+        return "the generator did not end";
+    for (const auto& unit : fs::directory_iterator(units / "late"))
+        if (unit.path().extension() == ".service")
+            return std::nullopt;
+    return "no service: " + run.readAll().toStdString();
 }
 
 const QStringList SIMPLE = {QStringLiteral("/opt/orvel/OrvelEyeTracker")};
@@ -615,9 +645,10 @@ TEST_F(RunAtStartupTest, TheDesktopStartsTheEntryWithTheVariableAndEveryArgument
 }
 
 // The command made for a program at a path a login entry must carry, started as the desktop starts the entry: the
-// program is a script that writes the variable it was given and its arguments beside itself. A path that is no
-// UTF-8 cannot be carried: it is refused, and an older entry stays. An APPIMAGE that another AppImage handed on to
-// a process that runs from none names another program: the entry names this one.
+// program is a script that writes the variable it was given and its arguments beside itself, and systemd's autostart
+// makes a service of the entry. A "%" in the path is carried too, which both readers look for as "%%" when the path
+// is the first word. A path that is no UTF-8 cannot be carried: it is refused, and an older entry stays. An APPIMAGE
+// that another AppImage handed on to a process that runs from none names another program: the entry names this one.
 struct LaunchPathCase
 {
     const char* name;
@@ -689,6 +720,7 @@ TEST_P(RunAtStartupLaunchPathTest, TheDesktopStartsTheProgramWithTheVariableAndM
     QStringList received;
     ASSERT_NO_FATAL_FAILURE(_start_the_entry(folder, received));
     EXPECT_EQ(received, (QStringList{c.appimage ? QString() : value, QStringLiteral("--minimized")}));
+    EXPECT_EQ(_systemd_refusal(home() / "systemd"), std::nullopt);
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunAtStartupLaunchPathTest, ::testing::Values(
@@ -696,6 +728,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, RunAtStartupLaunchPathTest, ::testing::Values(
     LaunchPathCase{"NotUtf8", "x\xffy", false, false},
     LaunchPathCase{"AppImageNotUtf8", "x\xffy", true, false},
     LaunchPathCase{"AppImageNotAscii", "jósef", true, true},
+    LaunchPathCase{"AppImagePercentInAFolder", "Orvel%20Eye 100%", true, true},
     LaunchPathCase{"AppImageOfAnotherProgram", "other", true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
