@@ -3,6 +3,7 @@
 #include <cmath>
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "Common/Utils/PyText.h"
 
@@ -253,9 +254,36 @@ bool SettingsConfig::is_empty() const
 namespace {
 
 template <typename Part>
+bool _same_part(const Part& filled_with, const Part& from_tabs)
+{
+    return filled_with == from_tabs;
+}
+
+// The hotkey editors show an action's bindings packed to the front, so a stored gap (one left by removing a
+// middle binding) reads back moved up: the same bindings in the same order are no change.
+std::vector<HotkeySpecification> _bound(const HotkeyActionHotkeys& hotkeys)
+{
+    std::vector<HotkeySpecification> bound;
+    for (const HotkeySpecification& spec : {hotkeys.hotkey_1(), hotkeys.hotkey_2(), hotkeys.hotkey_3()})
+        if (spec != HOTKEY_INVALID_SPECIFICATION)
+            bound.push_back(spec);
+    return bound;
+}
+
+template <>
+bool _same_part(const HotkeysSettingsConfig& filled_with, const HotkeysSettingsConfig& from_tabs)
+{
+    for (const auto& [action, name] : EnumMembers<HotkeyActionId>::members) {
+        if (_bound(filled_with.hotkeys(action)) != _bound(from_tabs.hotkeys(action)))
+            return false;
+    }
+    return true;
+}
+
+template <typename Part>
 std::optional<Part> _changed_part(const std::optional<Part>& filled_with, const std::optional<Part>& from_tabs)
 {
-    if (filled_with == from_tabs)
+    if (filled_with.has_value() == from_tabs.has_value() && (!filled_with || _same_part(*filled_with, *from_tabs)))
         return std::nullopt;
     return from_tabs;
 }

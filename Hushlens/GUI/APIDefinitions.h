@@ -1287,7 +1287,8 @@ public:
 };
 
 // The settings dialog's form for saving: each part equal to the one the dialog was filled with becomes absent; in a
-// changed tracker part, an unchanged camera part becomes absent.
+// changed tracker part, an unchanged camera part becomes absent. A hotkeys part is equal when every action holds the
+// same bindings in the same order, empty slots aside.
 SettingsConfig settings_dialog_modified_config(const SettingsConfig& filled_with, const SettingsConfig& from_tabs);
 
 // The quick setup wizard's form for saving: at most the tracker part (the given one with the chosen camera part,

@@ -136,6 +136,41 @@ INSTANTIATE_TEST_SUITE_P(
                        GameCameraOutputMode::THROUGH_OPENTRACK_APPLICATION, 5555, NPClientInterfaceMode::NOT_INSTALLED))}),
     [](const testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
+// The hotkey editors show the bindings packed to the front; a stored gap read back packed is no change.
+TEST(SettingsConfigTest, HotkeysReadBackPackedAreNoChangeButOtherBindingsOrOrderAre)
+{
+    const HotkeySpecification none = HOTKEY_INVALID_SPECIFICATION;
+    const HotkeySpecification a = _key(1 << 16), b = _key(2 << 16), c = _key(3 << 16);
+    struct Row {
+        const char* name;
+        HotkeyActionHotkeys stored;
+        HotkeyActionHotkeys shown;
+        bool changed;
+    };
+    const Row rows[] = {
+        {"gap_in_the_middle", HotkeyActionHotkeys(a, none, b), HotkeyActionHotkeys(a, b, none), false},
+        {"gap_in_front", HotkeyActionHotkeys(none, a, b), HotkeyActionHotkeys(a, b, none), false},
+        {"only_the_last_slot", HotkeyActionHotkeys(none, none, c), HotkeyActionHotkeys(c, none, none), false},
+        {"same_record", HotkeyActionHotkeys(a, b, c), HotkeyActionHotkeys(a, b, c), false},
+        {"order_swapped", HotkeyActionHotkeys(a, none, b), HotkeyActionHotkeys(b, a, none), true},
+        {"binding_removed", HotkeyActionHotkeys(a, none, b), HotkeyActionHotkeys(a, none, none), true},
+        {"binding_replaced", HotkeyActionHotkeys(a, none, b), HotkeyActionHotkeys(a, c, none), true},
+        {"binding_added", HotkeyActionHotkeys(none, none, none), HotkeyActionHotkeys(a, none, none), true},
+    };
+    for (const Row& row : rows) {
+        for (const auto& [action, action_name] : EnumMembers<HotkeyActionId>::members) {
+            SCOPED_TRACE(std::string(row.name) + " " + action_name);
+            const SettingsConfig filled =
+                _complete().with_hotkeys_settings(_hotkeys().with_hotkeys(action, row.stored));
+            const SettingsConfig from_tabs =
+                _complete().with_hotkeys_settings(_hotkeys().with_hotkeys(action, row.shown));
+            const SettingsConfig expected =
+                row.changed ? _nothing().with_hotkeys_settings(*from_tabs.hotkeys_settings()) : _nothing();
+            EXPECT_EQ(settings_dialog_modified_config(filled, from_tabs), expected);
+        }
+    }
+}
+
 TEST(SettingsConfigTest, DialogFilledWithoutATrackerPartTakesTheWholeTrackerPart)
 {
     const SettingsConfig filled = _complete().with_tracker_settings(std::nullopt);
