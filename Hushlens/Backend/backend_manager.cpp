@@ -609,6 +609,10 @@ void BackendManager::_onDeviceConnection(const DeviceInfo& device_info)
 
 void BackendManager::_onDeviceFailure(const DeviceInfo& device_info, DeviceFailureType device_failure_type)
 {
+    // A failed stream delivers no more frames: without this the virtual camera's readers keep its last one, and no
+    // unplug event may follow (a driver reset leaves the node in place).
+    if (_virtual_camera_is_active())
+        _virtual_camera.load()->clear_all_frames();
     emit DeviceHasRuntimeFailure(device_info, device_failure_type);
 }
 

@@ -175,6 +175,49 @@ TEST_F(BackendManagerDevicesTest, ADisconnectionWithTheFeedClearsTheVirtualCamer
     EXPECT_TRUE(manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed));
 }
 
+// A working camera whose stream fails mid-run (a dequeue error, a driver reset, a silence) sends no more frames, and
+// no unplug may follow: the virtual camera's readers must not keep its last frame, and frames that come again after
+// the failure are written again.
+struct StreamFailureCase
+{
+    const char* name;
+    DeviceFailureType type;
+};
+
+class BackendManagerStreamFailureTest : public BackendManagerDevicesTest,
+                                        public ::testing::WithParamInterface<StreamFailureCase>
+{
+};
+
+TEST_P(BackendManagerStreamFailureTest, TheVirtualCameraIsClearedBeforeTheFailureIsEmittedAndFedAgainAfter)
+{
+    make_active();
+    request(C::VirtualCameraFeed);
+    auto& cm = fakes->connection_manager->callbacks;
+    cm.new_frame_cb(KzCameras{}, orvel_test::make_frame());
+    ASSERT_EQ(fakes->virtual_camera->update_count.load(), 1);
+    int cleared_at_signal = -1;
+    QObject::connect(manager.get(), &BackendManager::DeviceHasRuntimeFailure, manager.get(),
+                     [&](const DeviceInfo&, DeviceFailureType) {
+                         cleared_at_signal = fakes->virtual_camera->clear_count.load();
+                     },
+                     Qt::DirectConnection);
+    const int cleared = fakes->virtual_camera->clear_count.load();
+    cm.failure_cb(webcam, GetParam().type);
+    EXPECT_EQ(cleared_at_signal, cleared + 1);
+    EXPECT_TRUE(manager->has_already_requested_data_for_consumer(C::VirtualCameraFeed));
+
+    fakes->advance(std::chrono::milliseconds(100));
+    cm.new_frame_cb(KzCameras{}, orvel_test::make_frame());
+    EXPECT_EQ(fakes->virtual_camera->update_count.load(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, BackendManagerStreamFailureTest,
+                         ::testing::Values(StreamFailureCase{"StreamError", DeviceFailureType::STREAM_ERROR},
+                                           StreamFailureCase{"UnsupportedFormat", DeviceFailureType::UNSUPPORTED_FORMAT},
+                                           StreamFailureCase{"Disconnection", DeviceFailureType::DISCONNECTION}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BackendManagerDevicesTest, ThePreviewDevicesDisconnectionOnlyEmitsItsSignal)
 {
     make_active();
