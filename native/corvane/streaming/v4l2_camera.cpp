@@ -35,6 +35,10 @@ constexpr auto SILENCE_LIMIT = std::chrono::seconds(5);
 // How long a disconnect waits for the capture thread to let go of the node; a listener that blocks longer
 // (one waiting for the caller's own lock) keeps the thread, which then ends on its own.
 constexpr auto CAPTURE_STOP_WAIT = std::chrono::seconds(1);
+// EIO comes both from an unplugged camera, shortly before its node leaves, and from a driver's fatal error that
+// keeps the node: a node still listed after this long is a stream error, one that stays dead without a word if
+// taken for an unplug.
+constexpr auto NODE_GONE_WAIT = std::chrono::seconds(1);
 
 std::string _reason(int error)
 {
@@ -569,6 +573,30 @@ void V4l2Camera::_set_silent(bool silent, const std::shared_ptr<Capture>& captur
         _silent = silent;
 }
 
+DeviceFailureType V4l2Camera::_failure_for(int error, const Capture& capture)
+{
+    if (error != EIO)
+        return _vanished(error) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
+    const auto listed = [&] {
+        const std::vector<std::string> nodes = _system->list_video_nodes();
+        return std::find(nodes.begin(), nodes.end(), _node.path) != nodes.end();
+    };
+    const auto until = _system->now() + NODE_GONE_WAIT;
+    while (listed()) {
+        if (capture.stopping || _system->now() >= until) {
+            log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": " + _reason(error)
+                                            + " while the node stays; a stream error");
+            return DeviceFailureType::STREAM_ERROR;
+        }
+        pollfd wake{capture.wake_fd, POLLIN, 0};
+        if (_system->poll(&wake, 1, 50) > 0 && (wake.revents & POLLIN) != 0) {
+            std::uint64_t count = 0;
+            (void)::read(capture.wake_fd, &count, sizeof count);
+        }
+    }
+    return DeviceFailureType::DISCONNECTION;
+}
+
 void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> capture, Device* owner,
                       std::optional<DeviceFailureType> first_failure, std::chrono::steady_clock::time_point started)
 {
@@ -632,7 +660,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
             std::string step;
             if (const int error = stream->configure(*mode, settings.exclusive_control, step); error != 0) {
                 log_line(LogSeverity::WARN, "V4l2Camera: " + _node.path + ": " + step + " failed: " + _reason(error));
-                failure = _vanished(error) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
+                failure = _failure_for(error, *capture);
                 continue;
             }
             {
@@ -661,7 +689,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         if (_system->ioctl(stream->fd, VIDIOC_DQBUF, &buffer) < 0) {
             if (errno == EAGAIN || errno == EINTR)
                 continue;
-            failure = _vanished(errno) ? DeviceFailureType::DISCONNECTION : DeviceFailureType::STREAM_ERROR;
+            failure = _failure_for(errno, *capture);
             break;
         }
         last_buffer = _system->now();
@@ -682,7 +710,7 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
         }
         const double timestamp = static_cast<double>(buffer.timestamp.tv_sec) + buffer.timestamp.tv_usec / 1e6;
         if (_system->ioctl(stream->fd, VIDIOC_QBUF, &buffer) < 0 && _vanished(errno)) {
-            failure = DeviceFailureType::DISCONNECTION;
+            failure = _failure_for(errno, *capture);
             break;
         }
         if (!decoded) {

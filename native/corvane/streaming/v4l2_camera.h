@@ -82,6 +82,7 @@ private:
     void _run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> capture, Device* owner,
               std::optional<DeviceFailureType> first_failure, std::chrono::steady_clock::time_point started);
     void _set_silent(bool silent, const std::shared_ptr<Capture>& capture);   // for the capture still current
+    DeviceFailureType _failure_for(int error, const Capture& capture);
     void _deliver_frame(Device* owner, const DeviceFrame& frame, const std::shared_ptr<Capture>& capture);
     void _deliver_failure(Device* owner, DeviceFailureType failure, const std::shared_ptr<Capture>& capture);
     std::vector<DeviceListener*> _begin_delivery(const std::shared_ptr<Capture>& capture);   // none once disconnected

@@ -291,6 +291,8 @@ int FakeV4l2System::_ioctl_nolock(int fd, Open& open, FakeV4l2Node& node, unsign
         return 0;
     }
     case VIDIOC_DQBUF: {
+        if (node.dequeue_error != 0 && !open.filled.empty())
+            return fail(node.dequeue_error);
         if (open.filled.empty())
             return fail(EAGAIN);
         auto* buffer = static_cast<v4l2_buffer*>(argument);

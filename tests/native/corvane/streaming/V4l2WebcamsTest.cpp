@@ -476,6 +476,61 @@ TEST_F(V4l2WebcamsTest, CapturesMjpegFrames)
     EXPECT_DOUBLE_EQ(recorder.timestamps[0], 2.0);
 }
 
+// EIO at dequeue comes from a driver's fatal error that keeps the node as well as from an unplug just before the node
+// leaves. Taken for an unplug while the node stays, no unplug event ever follows and the camera stays dead unsaid.
+TEST_F(V4l2WebcamsTest, ADequeueErrorIsAnUnplugOnlyWhenTheNodeLeaves)
+{
+    struct Case
+    {
+        const char* name;
+        int error;
+        bool node_leaves;
+        DeviceFailureType expected;
+    };
+    const Case cases[] = {
+        {"EIO, the node stays", EIO, false, DeviceFailureType::STREAM_ERROR},
+        {"EIO, the node leaves soon after", EIO, true, DeviceFailureType::DISCONNECTION},
+        {"EINVAL, the node stays", EINVAL, false, DeviceFailureType::STREAM_ERROR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        system = std::make_shared<FakeV4l2System>();
+        FakeV4l2Node node = webcam();
+        node.dequeue_error = c.error;
+        system->plug(node);
+        Context camera_context(system);
+        ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
+        auto device = camera_context.create_device(camera_context.list_devices().at(0));
+        ASSERT_NE(device, nullptr);
+        Recorder events;
+        DeviceSettings settings;
+        settings.format = "64x48@30";
+        device->apply_settings(settings);
+        device->register_listener(&events);
+        ASSERT_TRUE(device->connect());
+        ASSERT_TRUE(device->start());
+        ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 128, 128), 1.0));
+        if (c.node_leaves) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            system->unplug("/dev/video0");
+        }
+        ASSERT_TRUE(events.wait_for([&] { return !events.failures.empty(); }));
+        {
+            std::lock_guard held(events.lock);
+            EXPECT_EQ(events.failures, (std::vector<DeviceFailureType>{c.expected}));
+        }
+        EXPECT_FALSE(device->is_streaming());
+        if (!c.node_leaves) {
+            // The driver recovers: the camera streams again when asked to.
+            system->change(webcam());
+            ASSERT_TRUE(device->start());
+            ASSERT_TRUE(system->deliver("/dev/video0", yuyv_halves(64, 48, 128, 128), 2.0));
+            ASSERT_TRUE(events.wait_for([&] { return events.images.size() == 1; }));
+        }
+        device->disconnect();
+    }
+}
+
 TEST_F(V4l2WebcamsTest, NodeVanishingWhileStreamingReportsOneDisconnection)
 {
     system->plug(webcam());
