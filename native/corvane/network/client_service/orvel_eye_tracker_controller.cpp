@@ -520,6 +520,7 @@ OrvelEyeTrackerController::OrvelEyeTrackerController(
             tracking_endpoint);
         _settle_kept_port(owner, _tracking_alt_endpoint);
         std::fill(std::begin(secret_key), std::end(secret_key), '\0');
+        _publish_socket_fd = static_cast<int>(_publish_socket.get(zmq::sockopt::fd));
     } catch (const zmq::error_t& error) {
         _remove_bound_files();
         throw NetworkException(error.what());
@@ -811,14 +812,30 @@ void OrvelEyeTrackerController::_serve_requests()
     _set_reply_socket_option(zmq::sockopt::linger, SHUTDOWN_LINGER_MS);
 }
 
+// The PUB socket lets go of a subscriber that left only when it is next used; while nothing is published (the
+// tracker off) every game that came and went would stay held, so its pending work is done when it signals.
+void OrvelEyeTrackerController::_settle_publish_socket()
+{
+    std::lock_guard held(_publish_lock);
+    try {
+        (void)_publish_socket.get(zmq::sockopt::events);
+    } catch (const zmq::error_t& error) {
+        ORV_LOG_ERROR(LOGGER, "OrvelEyeTrackerController: settling the stream socket failed: %s", error.what());
+    }
+}
+
 bool OrvelEyeTrackerController::_wait_for_request_or_wake()
 {
-    zmq::pollitem_t items[] = {{_reply_socket.handle(), 0, ZMQ_POLLIN, 0}, {_wake_receiver.handle(), 0, ZMQ_POLLIN, 0}};
-    zmq::poll(items, 2, std::chrono::milliseconds(-1));
+    zmq::pollitem_t items[] = {{_reply_socket.handle(), 0, ZMQ_POLLIN, 0},
+                               {_wake_receiver.handle(), 0, ZMQ_POLLIN, 0},
+                               {nullptr, _publish_socket_fd, ZMQ_POLLIN, 0}};
+    zmq::poll(items, _publish_socket_fd >= 0 ? 3 : 2, std::chrono::milliseconds(-1));
     if ((items[1].revents & ZMQ_POLLIN) != 0) {
         zmq::message_t wake;
         (void)_wake_receiver.recv(wake, zmq::recv_flags::dontwait);
     }
+    if ((items[2].revents & ZMQ_POLLIN) != 0)
+        _settle_publish_socket();
     return (items[0].revents & ZMQ_POLLIN) != 0;
 }
 

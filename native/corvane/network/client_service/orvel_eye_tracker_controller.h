@@ -101,6 +101,7 @@ private:
     void _write_contract();
     void _serve_requests();
     bool _wait_for_request_or_wake();   // request thread; true when a request is waiting
+    void _settle_publish_socket();      // request thread; lets the PUB socket drop subscribers that left
     template <typename Option>
     void _set_reply_socket_option(Option option, int value);   // request thread; logs a failure
     void _answer(const std::string& connection, const serialization::Request& request,
@@ -154,6 +155,7 @@ private:
     zmq::socket_t _publish_socket;
     std::unique_ptr<FrameMessage> _frame;
     std::string _frame_bytes;
+    int _publish_socket_fd = -1;   // the PUB socket's signal descriptor; set before the request thread starts
     std::atomic<bool> _running{true};
     std::thread _thread;
 };

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -682,6 +683,79 @@ TEST_F(OrvelEyeTrackerControllerTest, AGameReconnectingOverAndOverKeepsTheOthers
     std::lock_guard held(lock);
     EXPECT_EQ(auto_start_names, (std::vector<std::string>{"Steady game"}));
 }
+
+// The heap the process holds in use, small blocks and mapped ones alike.
+std::size_t _heap_in_use()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// One stream subscriber that the server has taken in (its CurveZMQ handshake done) and that then leaves.
+bool _subscribe_and_leave(zmq::context_t& context, const std::string& endpoint, const std::string& server_key, int n)
+{
+    auto text = [](const std::vector<uint8_t>& key) { return std::string(key.begin(), key.end()); };
+    zmq::socket_t subscriber(context, zmq::socket_type::sub);
+    subscriber.set(zmq::sockopt::linger, 0);
+    subscriber.set(zmq::sockopt::reconnect_ivl, -1);
+    subscriber.set(zmq::sockopt::curve_serverkey, server_key);
+    subscriber.set(zmq::sockopt::curve_publickey,
+                   text(client::PUBLIC_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+    subscriber.set(zmq::sockopt::curve_secretkey,
+                   text(client::PRIVATE_KEY_AS_BYTES_OF_THIRD_PARTY_NODE_FOR_COMMS_TO_DESKTOP));
+    subscriber.set(zmq::sockopt::subscribe, "");
+    const std::string monitor_endpoint = "inproc://subscriber-monitor-" + std::to_string(n);
+    if (zmq_socket_monitor(subscriber.handle(), monitor_endpoint.c_str(), ZMQ_EVENT_HANDSHAKE_SUCCEEDED) != 0)
+        return false;
+    zmq::socket_t monitor(context, zmq::socket_type::pair);
+    monitor.set(zmq::sockopt::rcvtimeo, int(orvel_test::load_scaled(std::chrono::milliseconds(5000)).count()));
+    monitor.connect(monitor_endpoint);
+    subscriber.connect(endpoint);
+    zmq::message_t event;
+    const bool taken_in = monitor.recv(event).has_value();
+    zmq_socket_monitor(subscriber.handle(), nullptr, 0);
+    return taken_in;
+}
+
+struct LeavingSubscribersCase {
+    const char* name;
+    bool loopback;   // the contract's TCP endpoint instead of the socket file
+};
+
+class OrvelEyeTrackerControllerLeavingSubscribersTest : public OrvelEyeTrackerControllerTest,
+                                                        public ::testing::WithParamInterface<LeavingSubscribersCase> {
+};
+
+// With the tracker off nothing is published: games that subscribe and leave in that time are let go all the same,
+// so a program left running between games does not grow.
+TEST_P(OrvelEyeTrackerControllerLeavingSubscribersTest, AreLetGoWhileNothingIsPublished)
+{
+    constexpr int WARM_UP = 20;
+    constexpr int SUBSCRIBERS = 300;
+    constexpr std::size_t HELD_AT_MOST = 1024 * 1024;   // each one left held would keep about 50 KiB
+    start_controller();
+    const auto contract = client::read_sdk_contract();
+    ASSERT_TRUE(contract);
+    const std::string endpoint
+        = GetParam().loopback ? contract->comms2_alt_endpoint : "ipc://" + contract->comms2_endpoint;
+    zmq::context_t context;
+    RawRequester requester(context, "ipc://" + contract->comms1_endpoint);
+    requester.send(corvane::serialization::RequestType_HANDSHAKING, 41);
+    const std::optional<std::string> server_key = requester.stream_key();
+    ASSERT_TRUE(server_key);
+    for (int i = 0; i < WARM_UP; ++i)
+        ASSERT_TRUE(_subscribe_and_leave(context, endpoint, *server_key, i));
+    const std::size_t before = _heap_in_use();
+    for (int i = WARM_UP; i < WARM_UP + SUBSCRIBERS; ++i)
+        ASSERT_TRUE(_subscribe_and_leave(context, endpoint, *server_key, i)) << "subscriber " << i << " not taken in";
+    EXPECT_TRUE(wait_until([&] { return _heap_in_use() < before + HELD_AT_MOST; }, std::chrono::milliseconds(3000)))
+        << "still held: " << (_heap_in_use() - before) / 1024 << " KiB after " << SUBSCRIBERS << " subscribers left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrvelEyeTrackerControllerLeavingSubscribersTest,
+                         ::testing::Values(LeavingSubscribersCase{"OverTheSocketFile", false},
+                                           LeavingSubscribersCase{"OverTheLoopbackPort", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A restarted application is found at once by a client whose request it answered; an unanswered one waits out
 // its reply time-out. So a stop answers what reached it: here one request in a callback and one queued behind it.
