@@ -1206,9 +1206,10 @@ bool zeromq_listens_at(int port)
     return signature && (*signature)[0] == '\xff' && (*signature)[9] == '\x7f';
 }
 
-// Whether the client library's request thread sleeps in poll(): before a session that is its wait for the
-// handshake's reply, sent past its last look at the contract (its pauses sleep on a futex).
-bool request_thread_waits_for_a_reply()
+// Whether the client library's request thread sleeps: past its look at the contract, before a session, that is its
+// wait for the program, in poll() for the handshake's reply where it could connect, or on a futex between its looks
+// for a listener of this account at a loopback port.
+bool request_thread_waits_for_the_program()
 {
     std::error_code error;
     for (fs::directory_iterator task("/proc/self/task", error), end; !error && task != end; task.increment(error)) {
@@ -1222,7 +1223,7 @@ bool request_thread_waits_for_a_reply()
         if (number == SYS_poll)
             return true;
 #endif
-        return number == SYS_ppoll;
+        return number == SYS_ppoll || number == SYS_futex;
     }
     return false;
 }
@@ -1256,6 +1257,16 @@ public:
             bound);
         _opens_waited_for += opened ? 1 : 0;
         return opened;
+    }
+    // Waits for an open after the `seen` opens counted before.
+    bool wait_for_open_after(std::size_t seen, std::chrono::milliseconds bound)
+    {
+        return wait_until([&] { return opens() > seen; }, bound);
+    }
+    std::size_t opens()
+    {
+        _collect();
+        return std::size_t(std::count(_events.begin(), _events.end(), 'o'));
     }
     // Whether the contract was opened after a new one last took its place.
     bool opened_since_replaced()
@@ -1439,11 +1450,12 @@ TEST_P(OrvelEyeTrackerControllerRestartTest, AGameThatCameWhileNoProgramRanIsSer
         api->attempt_starting_the_orvel_eye_tracker();
     ASSERT_TRUE(watch.wait_for_open(10s));
     if (GetParam().asks_for_tracking) {
-        // It waits a while for an answer, launches the program and reads the contract again while that starts.
+        // It waits a while for an answer, launches the program and, after a pause, reads the contract again while
+        // that starts (each look opens it more than once).
         ASSERT_TRUE(wait_until([&] { return launched->load(); }, 10s));
-        ASSERT_TRUE(watch.wait_for_open(10s)) << watch.events();
+        ASSERT_TRUE(watch.wait_for_open_after(watch.opens(), 10s)) << watch.events();
     }
-    ASSERT_TRUE(wait_until(request_thread_waits_for_a_reply, 10s));
+    ASSERT_TRUE(wait_until(request_thread_waits_for_the_program, 10s));
 
     start_controller();
 
