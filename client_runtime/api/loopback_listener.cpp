@@ -1,23 +1,18 @@
 #include "client_runtime/api/loopback_listener.h"
 
-#include <array>
 #include <charconv>
-#include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include "client_runtime/api/interrupted_zmq_calls.h"
 #include "client_runtime/api/orvel_eye_tracker_utils.h"
 #include "client_runtime/framework/fork_guard.h"
+#include "client_runtime/framework/kernel_socket_tables.h"
 #include "client_runtime/framework/logger.h"
 #include "client_runtime/framework/never_destroyed.h"
 
@@ -26,7 +21,6 @@ namespace corvane::orvel_eye_tracker {
 namespace {
 
 constexpr std::string_view CHECKED_PREFIX = "tcp://127.0.0.1:";
-constexpr std::string_view LISTENING = "0A";
 
 std::mutex g_tables_lock;
 std::string g_tables_folder;   // guarded by g_tables_lock; empty: "/proc"
@@ -39,64 +33,15 @@ std::string _tables_folder()
     return g_tables_folder.empty() ? std::string("/proc") : g_tables_folder;
 }
 
-std::optional<std::uint32_t> _hex_word(std::string_view digits)
-{
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
-// The kernel writes an address as its 32-bit words in this machine's order: copied back, they are its bytes.
-bool _meets_loopback(std::string_view address)
-{
-    if (address.size() == 8) {
-        const auto word = _hex_word(address);
-        if (!word)
-            return false;
-        in_addr bytes {};
-        std::memcpy(&bytes, &*word, sizeof bytes);
-        return bytes.s_addr == htonl(INADDR_ANY) || bytes.s_addr == htonl(INADDR_LOOPBACK);
-    }
-    if (address.size() != 32)
-        return false;
-    std::array<std::uint32_t, 4> words {};
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto word = _hex_word(address.substr(8 * i, 8));
-        if (!word)
-            return false;
-        words[i] = *word;
-    }
-    in6_addr bytes {};
-    std::memcpy(&bytes, words.data(), sizeof bytes);
-    static const in6_addr MAPPED_LOOPBACK = { { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 127, 0, 0, 1 } } };
-    return std::memcmp(&bytes, &in6addr_any, sizeof bytes) == 0
-        || std::memcmp(&bytes, &MAPPED_LOOPBACK, sizeof bytes) == 0;
-}
-
 // The accounts of the listeners at `port` in one table; false when the table cannot be opened.
 bool _listeners_in(const std::string& table, int port, std::vector<uid_t>& accounts)
 {
-    std::ifstream in(table);
-    if (!in)
+    std::vector<framework::kernel_socket_tables::Socket> sockets;
+    if (!framework::kernel_socket_tables::loopback_sockets(table, port, sockets))
         return false;
-    std::string line;
-    std::getline(in, line);   // the column names
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues, timer, retransmits;
-        unsigned long uid = 0;
-        if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid)
-            || state != LISTENING)
-            continue;
-        const std::size_t colon = local.find(':');
-        if (colon == std::string::npos)
-            continue;
-        const auto bound_port = _hex_word(std::string_view(local).substr(colon + 1));
-        if (bound_port && static_cast<int>(*bound_port) == port
-            && _meets_loopback(std::string_view(local).substr(0, colon)))
-            accounts.push_back(static_cast<uid_t>(uid));
+    for (const auto& socket : sockets) {
+        if (socket.state == framework::kernel_socket_tables::LISTENING)
+            accounts.push_back(static_cast<uid_t>(socket.uid));
     }
     return true;
 }

@@ -1,20 +1,15 @@
 #include "corvane/network/client_service/port_holder.h"
 
-#include <array>
-#include <charconv>
-#include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
-#include <netinet/in.h>
 #include <unistd.h>
 
 #include "Common/Utils/ShownText.h"
+#include "client_runtime/framework/kernel_socket_tables.h"
 
 namespace corvane::network {
 
@@ -23,73 +18,22 @@ namespace {
 namespace fs = std::filesystem;
 
 // The kernel's tables show listening sockets; one bound and not listening holds its port unseen.
-constexpr std::string_view LISTENING = "0A";
-// A UDP socket not connected to a peer takes datagrams from anyone.
-constexpr std::string_view UNCONNECTED = "07";
+using framework::kernel_socket_tables::LISTENING;
+using framework::kernel_socket_tables::UNCONNECTED;
 
 struct Holder {
     unsigned long uid = 0;
     unsigned long inode = 0;
 };
 
-std::optional<std::uint32_t> _hex_word(std::string_view digits)
-{
-    std::uint32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
-    if (error != std::errc() || end != digits.data() + digits.size())
-        return std::nullopt;
-    return value;
-}
-
-// The kernel writes an address as its 32-bit words in this machine's order: copied back, they are its bytes.
-bool _meets_loopback(std::string_view address)
-{
-    if (address.size() == 8) {
-        const auto word = _hex_word(address);
-        if (!word)
-            return false;
-        in_addr bytes {};
-        std::memcpy(&bytes, &*word, sizeof bytes);
-        return bytes.s_addr == htonl(INADDR_ANY) || bytes.s_addr == htonl(INADDR_LOOPBACK);
-    }
-    if (address.size() != 32)
-        return false;
-    std::array<std::uint32_t, 4> words {};
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const auto word = _hex_word(address.substr(8 * i, 8));
-        if (!word)
-            return false;
-        words[i] = *word;
-    }
-    in6_addr bytes {};
-    std::memcpy(&bytes, words.data(), sizeof bytes);
-    static const in6_addr MAPPED_LOOPBACK = { { { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xff, 0xff, 127, 0, 0, 1 } } };
-    return std::memcmp(&bytes, &in6addr_any, sizeof bytes) == 0
-        || std::memcmp(&bytes, &MAPPED_LOOPBACK, sizeof bytes) == 0;
-}
-
 // The sockets in `state` of one table of the kernel's sockets that are bound at `port` where 127.0.0.1 meets them.
 void _holders_in(const fs::path& table, int port, std::string_view wanted_state, std::vector<Holder>& holders)
 {
-    std::ifstream in(table);
-    std::string line;
-    std::getline(in, line);   // the column names
-    while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string slot, local, remote, state, queues, timer, retransmits;
-        Holder holder;
-        if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> holder.uid))
-            continue;
-        std::string timeout;
-        if (!(fields >> timeout >> holder.inode) || holder.inode == 0 || state != wanted_state)
-            continue;
-        const std::size_t colon = local.find(':');
-        if (colon == std::string::npos)
-            continue;
-        const auto bound_port = _hex_word(std::string_view(local).substr(colon + 1));
-        if (bound_port && static_cast<int>(*bound_port) == port
-            && _meets_loopback(std::string_view(local).substr(0, colon)))
-            holders.push_back(holder);
+    std::vector<framework::kernel_socket_tables::Socket> sockets;
+    framework::kernel_socket_tables::loopback_sockets(table.string(), port, sockets);
+    for (const auto& socket : sockets) {
+        if (socket.inode != 0 && socket.state == wanted_state)
+            holders.push_back({socket.uid, socket.inode});
     }
 }
 
