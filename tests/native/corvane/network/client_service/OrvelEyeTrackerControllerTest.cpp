@@ -3,7 +3,6 @@
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/un.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include "client_runtime/api/loopback_listener.h"
 #include "client_runtime/api/orvel_eye_tracker_api_impl.h"
 #include "client_runtime/keys/client_curve_keys.h"
 #include "client_runtime/serialization/requests.pb.h"
@@ -1206,27 +1206,61 @@ bool zeromq_listens_at(int port)
     return signature && (*signature)[0] == '\xff' && (*signature)[9] == '\x7f';
 }
 
-// Whether the client library's request thread sleeps: past its look at the contract, before a session, that is its
-// wait for the program, in poll() for the handshake's reply where it could connect, or on a futex between its looks
-// for a listener of this account at a loopback port.
-bool request_thread_waits_for_the_program()
+// The kernel's socket tables as the client library reads them, from a folder of the test's: they show no listener
+// until the real ones are handed over, and each look of the library at them is counted.
+class TablesForTheGame
 {
-    std::error_code error;
-    for (fs::directory_iterator task("/proc/self/task", error), end; !error && task != end; task.increment(error)) {
-        std::string name;
-        std::getline(std::ifstream(task->path() / "comm"), name);
-        if (name != "orv-request")
-            continue;
-        long number = -1;   // "running" when it does not sleep in a call
-        std::ifstream(task->path() / "syscall") >> number;
-#ifdef SYS_poll
-        if (number == SYS_poll)
-            return true;
-#endif
-        return number == SYS_ppoll || number == SYS_futex;
+public:
+    explicit TablesForTheGame(const fs::path& folder) : _folder(folder), _fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        fs::create_directories(folder / "net");
+        for (const char* table : {"tcp", "tcp6"})
+            std::ofstream(folder / "net" / table) << "  sl  local_address rem_address   st\n";
+        if (_fd >= 0)
+            ::inotify_add_watch(_fd, (folder / "net").c_str(), IN_OPEN);
+        client::testing_api::set_kernel_tables_folder(folder.string());
     }
-    return false;
-}
+    ~TablesForTheGame()
+    {
+        client::testing_api::set_kernel_tables_folder({});
+        if (_fd >= 0)
+            ::close(_fd);
+    }
+    TablesForTheGame(const TablesForTheGame&) = delete;
+    TablesForTheGame& operator=(const TablesForTheGame&) = delete;
+
+    // How often the library has looked at the tables so far.
+    int looks()
+    {
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t got; (got = ::read(_fd, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && std::string_view(event->name) == "tcp")
+                    ++_looks;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return _looks;
+    }
+    // The machine's tables as they are now take the place of the empty ones.
+    void show_the_real_ones()
+    {
+        for (const char* table : {"tcp", "tcp6"}) {
+            const fs::path next = _folder / "net" / (std::string(table) + ".next");
+            {
+                std::ifstream real(fs::path("/proc/net") / table);
+                std::ofstream(next) << real.rdbuf();
+            }
+            fs::rename(next, _folder / "net" / table);
+        }
+    }
+
+private:
+    const fs::path _folder;
+    const int _fd;
+    int _looks = 0;
+};
 
 // The contract file of a folder as inotify sees it: each open ('o') and each new contract taking its place ('r'),
 // in order. The client library opens the contract at the start of each connection cycle, and only then.
@@ -1445,6 +1479,7 @@ TEST_P(OrvelEyeTrackerControllerRestartTest, AGameThatCameWhileNoProgramRanIsSer
         return true;
     });
     ContractFileWatch watch(user_folder());
+    TablesForTheGame tables(home() / "kernel");
     start_client();
     if (GetParam().asks_for_tracking)
         api->attempt_starting_the_orvel_eye_tracker();
@@ -1455,9 +1490,13 @@ TEST_P(OrvelEyeTrackerControllerRestartTest, AGameThatCameWhileNoProgramRanIsSer
         ASSERT_TRUE(wait_until([&] { return launched->load(); }, 10s));
         ASSERT_TRUE(watch.wait_for_open_after(watch.opens(), 10s)) << watch.events();
     }
-    ASSERT_TRUE(wait_until(request_thread_waits_for_the_program, 10s));
+    // Past its look at the contract, the game looks for a listener of this account at the cycle's start and again
+    // in its handshake's wait: two looks from here put it inside that wait.
+    const int looks = tables.looks();
+    ASSERT_TRUE(wait_until([&] { return tables.looks() >= looks + 2; }, 10s));
 
     start_controller();
+    tables.show_the_real_ones();
 
     EXPECT_TRUE(wait_until([&] { return api->impl().session_established(); }, 15s));
     EXPECT_FALSE(watch.opened_since_replaced()) << watch.events();
