@@ -677,7 +677,13 @@ void V4l2Camera::_run(std::shared_ptr<Stream> stream, std::shared_ptr<Capture> c
             }
             continue;
         }
-        if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+        // A driver's fatal error shows at poll as it does at dequeue, and it keeps the node: only a node that leaves
+        // is an unplug.
+        if ((fds[0].revents & POLLERR) != 0) {
+            failure = _failure_for(EIO, *capture);
+            break;
+        }
+        if ((fds[0].revents & (POLLHUP | POLLNVAL)) != 0) {
             failure = DeviceFailureType::DISCONNECTION;
             break;
         }

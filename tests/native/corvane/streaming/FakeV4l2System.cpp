@@ -388,6 +388,11 @@ int FakeV4l2System::poll(pollfd* fds, nfds_t count, int timeout_ms)
         const auto open = _open.find(fds[i].fd);
         if (open != _open.end() && open->second.vanished)
             fds[i].revents |= POLLERR;
+        if (open != _open.end() && !open->second.filled.empty()) {
+            const auto node = _nodes.find(open->second.path);
+            if (node != _nodes.end() && node->second.poll_error)
+                fds[i].revents |= POLLERR;
+        }
         if (fds[i].revents != 0)
             ++marked;
     }

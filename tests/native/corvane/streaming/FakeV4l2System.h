@@ -32,6 +32,7 @@ struct FakeV4l2Node
     int open_error = 0;     // errno of every open
     int format_error = 0;   // errno of every VIDIOC_S_FMT
     int dequeue_error = 0;   // errno of every VIDIOC_DQBUF
+    bool poll_error = false;   // poll marks an error once a frame is filled, as a driver's queue in error does
     std::optional<std::pair<int, int>> set_size;   // the size every VIDIOC_S_FMT gives; none: the one asked for
     int size_listing_error = 0;   // errno of every VIDIOC_ENUM_FRAMESIZES; 0: the sizes are listed
     std::optional<int> sensor_rotation;   // degrees; none: the node has no such control

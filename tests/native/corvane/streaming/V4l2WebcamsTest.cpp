@@ -476,8 +476,9 @@ TEST_F(V4l2WebcamsTest, CapturesMjpegFrames)
     EXPECT_DOUBLE_EQ(recorder.timestamps[0], 2.0);
 }
 
-// EIO at dequeue comes from a driver's fatal error that keeps the node as well as from an unplug just before the node
-// leaves. Taken for an unplug while the node stays, no unplug event ever follows and the camera stays dead unsaid.
+// EIO at dequeue, and an error at poll, come from a driver's fatal error that keeps the node as well as from an unplug
+// just before the node leaves. Taken for an unplug while the node stays, no unplug event ever follows and the camera
+// stays dead unsaid.
 TEST_F(V4l2WebcamsTest, ADequeueErrorIsAnUnplugOnlyWhenTheNodeLeaves)
 {
     struct Case
@@ -486,17 +487,21 @@ TEST_F(V4l2WebcamsTest, ADequeueErrorIsAnUnplugOnlyWhenTheNodeLeaves)
         int error;
         bool node_leaves;
         DeviceFailureType expected;
+        bool poll_error = false;
     };
     const Case cases[] = {
         {"EIO, the node stays", EIO, false, DeviceFailureType::STREAM_ERROR},
         {"EIO, the node leaves soon after", EIO, true, DeviceFailureType::DISCONNECTION},
         {"EINVAL, the node stays", EINVAL, false, DeviceFailureType::STREAM_ERROR},
+        {"an error at poll and EIO, the node stays", EIO, false, DeviceFailureType::STREAM_ERROR, true},
+        {"an error at poll and EIO, the node leaves soon after", EIO, true, DeviceFailureType::DISCONNECTION, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         system = std::make_shared<FakeV4l2System>();
         FakeV4l2Node node = webcam();
         node.dequeue_error = c.error;
+        node.poll_error = c.poll_error;
         system->plug(node);
         Context camera_context(system);
         ASSERT_TRUE(camera_context.start_driver(Driver::V4L2_WEBCAM));
