@@ -67,6 +67,10 @@ bool galleryWriteGrab(const QPixmap& picture, const QJsonDocument& description, 
                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
         } catch (const std::filesystem::filesystem_error& error) {
             Logger::logw("widget_gallery - cannot write", path, std::string(error.what()));
+            // The new picture must not stand beside the last grab's facts.
+            std::error_code ignored;
+            std::filesystem::remove(QFile::encodeName(file).toStdString(), ignored);
+            std::filesystem::remove(QFile::encodeName(file + ".json").toStdString(), ignored);
             return false;
         }
     }

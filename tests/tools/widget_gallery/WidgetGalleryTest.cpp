@@ -114,6 +114,20 @@ TEST_P(GalleryGrabCutShortTest, FailsAndLeavesNoCutPicture)
 
 INSTANTIATE_TEST_SUITE_P(Pages, GalleryGrabCutShortTest, ::testing::Values("toggles", "toasts"));
 
+// The picture written and its facts refused (a folder in their place): the new picture does not stay beside the
+// last grab's facts.
+TEST(WidgetGalleryTest, AGrabWhoseFactsCannotBeWrittenLeavesNoPictureBehind)
+{
+    orvel_test::ScratchFolder scratch;
+    const std::string file = (scratch / "page.png").string();
+    std::filesystem::create_directories(file + ".json/held");
+    const auto result = runGallery({"--page", "toggles", "--grab", file});
+    EXPECT_EQ(result.exit_code, 1) << result.err;
+    EXPECT_NE((result.out + result.err).find("widget_gallery - cannot write " + file + ".json"), std::string::npos)
+        << result.out << result.err;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 TEST(WidgetGalleryTest, TogglesAreGrabbedAtRestInTheirFourStates)
 {
     orvel_test::ScratchFolder scratch;
