@@ -11,6 +11,7 @@
 #include "Common/Utils/MoveAside.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 #include "Common/Utils/Template/Obfuscation.h"
 
 namespace fs = std::filesystem;
@@ -184,7 +185,7 @@ void TemplateSettingsManager::save()
         throw;
     }
     if (_save_failure.has_value())
-        Logger::logi("TemplateSettingsManager::save : the settings file is written again -> " + _file_path);
+        Logger::logi("TemplateSettingsManager::save : the settings file is written again -> " + shown_text(_file_path));
     _clear_failure();
 }
 
@@ -216,7 +217,7 @@ void TemplateSettingsManager::_keep_refused_file()
     const fs::path copy = copy_aside(_file_path, CORRUPT_TAG, std::chrono::system_clock::now(), *_file_operations);
     _keep_file_before_write = false;
     Logger::logw("TemplateSettingsManager::save : the settings file whose values were refused is kept as "
-                 + copy.string());
+                 + shown_text(copy.string()));
 }
 
 void TemplateSettingsManager::_note_failure(const std::exception& error)
@@ -235,7 +236,7 @@ void TemplateSettingsManager::_note_failure(const std::exception& error)
     if (cause == _logged_failure_cause)
         return;
     _logged_failure_cause = cause;
-    Logger::loge("TemplateSettingsManager::save : unable to save settings file with error -> " + text);
+    Logger::loge("TemplateSettingsManager::save : unable to save settings file with error -> " + shown_text(text));
 }
 
 void TemplateSettingsManager::_save_keeping_values() noexcept
@@ -260,7 +261,7 @@ std::optional<std::string> TemplateSettingsManager::save_at_quit() noexcept
         return std::nullopt;
     try {
         const std::string line = "TemplateSettingsManager::save_at_quit : the settings file cannot be written -> "
-            + _file_path + ": " + _save_failure.value_or("unknown error")
+            + shown_text(_file_path) + ": " + shown_text(_save_failure.value_or("unknown error"))
             + "; the changes since its first refused save are not saved";
         Logger::loge(line);
         return line;
@@ -338,7 +339,7 @@ std::vector<std::string> TemplateSettingsManager::load()
         std::error_code ignored;
         const std::string why
             = "it is a link to " + fs::read_symlink(_file_path, ignored).string() + ", which is not there";
-        Logger::loge("TemplateSettingsManager::load : unable to load settings file with error -> " + why);
+        Logger::loge("TemplateSettingsManager::load : unable to load settings file with error -> " + shown_text(why));
         _load_problem = why;
         _keep_aside_what_could_not_be_used("link");
         return {};
@@ -366,17 +367,17 @@ std::vector<std::string> TemplateSettingsManager::load()
         throw UnusableContent(problem);
     } catch (const UnusableContent& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
-                     + error.what());
+                     + shown_text(error.what()));
         _load_problem = error.what();
         _keep_aside_what_could_not_be_used("file");
     } catch (const fs::filesystem_error& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
-                     + error.what());
+                     + shown_text(error.what()));
         _load_problem = error.code().message();
         keep_a_regular_file();
     } catch (const std::exception& error) {
         Logger::loge(std::string("TemplateSettingsManager::load : unable to load settings file with error -> ")
-                     + error.what());
+                     + shown_text(error.what()));
         _load_problem = error.what();
         keep_a_regular_file();
     } catch (...) {
@@ -397,11 +398,11 @@ void TemplateSettingsManager::_keep_aside_what_could_not_be_used(const char* kin
                                    ? copy_aside(written, CORRUPT_TAG, std::chrono::system_clock::now(), *_file_operations)
                                    : move_aside(_file_path, CORRUPT_TAG);
         Logger::logw(std::string("TemplateSettingsManager::load : the unreadable settings ") + kind
-                     + " was moved aside to " + aside.string());
+                     + " was moved aside to " + shown_text(aside.string()));
         *_load_problem += "; it was moved aside to " + aside.string();
     } catch (const std::exception& move_error) {
         Logger::logw(std::string("TemplateSettingsManager::load : unable to move the unreadable settings ") + kind
-                     + " aside with error -> " + move_error.what());
+                     + " aside with error -> " + shown_text(move_error.what()));
     }
 }
 

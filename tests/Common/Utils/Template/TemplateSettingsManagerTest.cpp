@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1175,3 +1177,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedWriteTest, ::testing::Values(
 }   // namespace
 
 #include "TemplateSettingsManagerTest.moc"
+
+// ---- odd folder names in log lines ---------------------------------------------------------------------
+
+// `folder`: a folder name from the user's home that must not end or forge a log line; `arrange`: what lies at the
+// settings path inside it, or the folder going away before a save.
+enum class OddArrangement { UnusableContent, FolderAtPath, LinkToNothing, FolderGoneAtSave };
+struct OddFolderCase { const char* name; const char* folder; OddArrangement arrange; };
+class OddFolderNameTest : public StoreTest, public ::testing::WithParamInterface<OddFolderCase> {};
+
+TEST_P(OddFolderNameTest, EveryLineOfTheStoreStaysOneTaggedLine)
+{
+    const fs::path folder = _scratch / GetParam().folder;
+    fs::create_directory(folder);
+    const fs::path file = folder / "settings.json";
+    switch (GetParam().arrange) {
+    case OddArrangement::UnusableContent:
+        _scratch.write_file(std::string(GetParam().folder) + "/settings.json", "[]");
+        break;
+    case OddArrangement::FolderAtPath: fs::create_directory(file); break;
+    case OddArrangement::LinkToNothing: fs::create_symlink(folder / "gone", file); break;
+    case OddArrangement::FolderGoneAtSave: break;
+    }
+    TestStore store(file.string());
+    store.add_example();
+    std::optional<std::string> unsaved;
+    if (GetParam().arrange == OddArrangement::FolderGoneAtSave) {
+        fs::remove(folder);
+        EXPECT_THROW(store.save(), fs::filesystem_error);
+        unsaved = store.save_at_quit();
+        ASSERT_TRUE(unsaved.has_value());
+        // Also said on the terminal at the quit.
+        EXPECT_TRUE(std::none_of(unsaved->begin(), unsaved->end(), [](char c) { return c >= 0 && c < 0x20; }))
+            << *unsaved;
+        EXPECT_EQ(_log.count(UNABLE_TO_SAVE), 1) << _log.text();
+    } else {
+        EXPECT_TRUE(store.load().empty());
+        EXPECT_EQ(_log.count(UNABLE_TO_LOAD), 1) << _log.text();
+    }
+
+    const std::string text = _log.text();
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.find('\r'), std::string::npos) << text;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << text;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        EXPECT_EQ(text.compare(start, 1, "("), 0) << "an untagged line: " << text.substr(start, end - start);
+        start = end == std::string::npos ? text.size() : end + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddFolderNameTest, ::testing::Values(
+    OddFolderCase{"LineBreakUnusable", "a\nforged", OddArrangement::UnusableContent},
+    OddFolderCase{"LineBreakFolder", "a\nforged", OddArrangement::FolderAtPath},
+    OddFolderCase{"LineBreakLink", "a\nforged", OddArrangement::LinkToNothing},
+    OddFolderCase{"LineBreakSave", "a\nforged", OddArrangement::FolderGoneAtSave},
+    OddFolderCase{"CarriageReturnUnusable", "a\rb", OddArrangement::UnusableContent},
+    OddFolderCase{"EscapeFolder", "a\x1b[2Jb", OddArrangement::FolderAtPath},
+    OddFolderCase{"EscapeLink", "a\x1b[2Jb", OddArrangement::LinkToNothing},
+    OddFolderCase{"EscapeSave", "a\x1b[2Jb", OddArrangement::FolderGoneAtSave}),
+    [](const auto& info) { return std::string(info.param.name); });
