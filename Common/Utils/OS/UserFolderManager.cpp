@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "Common/Utils/OS/Logger.h"
+#include "Common/Utils/ShownText.h"
 #include "Common/Utils/OS/private_folder.h"
 
 namespace fs = std::filesystem;
@@ -160,7 +161,7 @@ void _check_existing_folder(const fs::path& folder)
     // it is, as before.
     if (::chmod(folder.c_str(), 0700) != 0) {
         const int error = errno;
-        Logger::logw("UserFolderManager.createUserFolderIfNonExisting: " + folder.string()
+        Logger::logw("UserFolderManager.createUserFolderIfNonExisting: " + shown_text(folder.string())
                      + " is open to other accounts (mode " + mode + ") and cannot be made private: "
                      + std::error_code(error, std::generic_category()).message());
     }
@@ -276,7 +277,7 @@ void UserFolderManager::removeFileIfTooBig(const std::string& filepath)
     // A folder that refuses the removal keeps the file: the start goes on, and its writes meet the same refusal.
     std::error_code refused;
     if (!fs::remove(filepath, refused) && refused)
-        Logger::logw("UserFolderManager.removeFileIfTooBig: cannot remove " + filepath + ":", refused.message());
+        Logger::logw("UserFolderManager.removeFileIfTooBig: cannot remove " + shown_text(filepath) + ":", refused.message());
 }
 
 void UserFolderManager::removeLogFileIfTooBig()

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
@@ -437,5 +438,26 @@ TEST_F(UserFolderManagerTest, MissingFileIsNoError)
 {
     EXPECT_NO_THROW(UserFolderManager::removeFileIfTooBig((home() / "missing.txt").string()));
 }
+
+// A home folder's name ends no log line and drives no terminal.
+class UserFolderManagerOddNameTest : public UserFolderManagerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UserFolderManagerOddNameTest, RefusedRemovalIsOneLine)
+{
+    const fs::path big = _scratch.write_file(std::string(GetParam()) + "/big.txt", "");
+    fs::resize_file(big, 5242881);
+    ImmutableFile immutable(big);
+    if (!immutable.ok())
+        GTEST_SKIP() << "file system does not support immutable files";
+    LogCapture log;
+    UserFolderManager::removeFileIfTooBig(big.string());
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_THAT(lines[0], ::testing::StartsWith("WARNING UserFolderManager.removeFileIfTooBig: cannot remove "));
+    EXPECT_TRUE(std::none_of(lines[0].begin(), lines[0].end(), [](char c) { return c >= 0 && c < 0x20; }))
+        << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserFolderManagerOddNameTest, ::testing::Values("a\nforged", "a\rb", "a\x1b[2Jb"));
 
 }   // namespace
