@@ -15,6 +15,7 @@
 #include "Common/Utils/AsciiCase.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/process_environment.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/UIStrings.h"
 
 namespace {
@@ -115,7 +116,7 @@ public:
         std::filesystem::remove(_path, error);
         if (error)
             Logger::logw("Unable to remove the AppImage's staging copy:",
-                         std::filesystem::filesystem_error(error.message(), _path, error).what());
+                         shown_text(std::filesystem::filesystem_error(error.message(), _path, error).what()));
     }
     StagingCopy(const StagingCopy&) = delete;
     StagingCopy& operator=(const StagingCopy&) = delete;
@@ -142,7 +143,7 @@ void _recover_interrupted_appimage_stage(const std::filesystem::path& appimage)
     std::error_code error;
     // The stage never put its copy in place: the AppImage is as it was.
     if (std::filesystem::remove(staging, error))
-        Logger::logd("An interrupted update stage left its copy; removed", staging.string());
+        Logger::logd("An interrupted update stage left its copy; removed", shown_text(staging.string()));
     // Earlier builds kept a copy beside an AppImage the tool rewrote in place; a copy cut short came first.
     std::filesystem::remove(partial, error);
     if (!std::filesystem::is_regular_file(previous, error))
@@ -153,7 +154,7 @@ void _recover_interrupted_appimage_stage(const std::filesystem::path& appimage)
         if (!std::filesystem::exists(std::filesystem::symlink_status(appimage))) {
             std::filesystem::rename(previous, appimage);
             Logger::logw("An interrupted update stage was rolled back: the previous AppImage is back at",
-                         appimage.string());
+                         shown_text(appimage.string()));
             return;
         }
         const bool same = std::filesystem::is_regular_file(appimage)
@@ -161,9 +162,9 @@ void _recover_interrupted_appimage_stage(const std::filesystem::path& appimage)
         std::filesystem::remove(previous);
         if (!same)
             Logger::logd("A copy kept by an earlier update stage was removed; the AppImage stays as it is at",
-                         appimage.string());
+                         shown_text(appimage.string()));
     } catch (const std::exception& failure) {
-        Logger::logw("Unable to clear up after an interrupted update stage:", failure.what());
+        Logger::logw("Unable to clear up after an interrupted update stage:", shown_text(failure.what()));
     }
 }
 
@@ -185,7 +186,7 @@ std::string SoftwareUpdateController::_stage_linux_update(const std::string& cha
     // An earlier stage whose record has gone since (a feed that dropped the build for one check) left the signed
     // build in place: the tool would find nothing to change and the stage would fail.
     if (std::filesystem::is_regular_file(appimage) && updater::_file_sha256_hex(appimage) == *expected_digest) {
-        Logger::logi("The AppImage already holds the signed update; nothing to download:", appimage_text);
+        Logger::logi("The AppImage already holds the signed update; nothing to download:", shown_text(appimage_text));
         return appimage_text;
     }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Updater/updater.h"
+#include "tests/Common/Backend/LogCapture.h"
 #include "tests/support/LongLines.h"
 #include "tests/support/PlantedSearchPath.h"
 #include "tests/support/ScratchFolder.h"
@@ -229,5 +231,42 @@ TEST(UpdaterFunctionsTest, RelativePathIsTakenAgainstTheWorkingFolder)
     EXPECT_TRUE(_path_is_within("some/file", cwd.string()));
     EXPECT_FALSE(_path_is_within("some/file", (cwd / "other").string()));
 }
+
+// What an interrupted stage left beside an AppImage in a folder whose name holds a control character.
+enum class LeftBehind { StagingCopy, PreviousWithoutAppImage, PreviousBesideOtherAppImage };
+struct OddStageCase { const char* name; const char* folder; LeftBehind left; };
+class OddFolderStageTest : public ::testing::TestWithParam<OddStageCase> {};
+
+TEST_P(OddFolderStageTest, RecoveryLogsOneLine)
+{
+    ScratchFolder scratch;
+    const std::string folder = GetParam().folder;
+    const std::filesystem::path appimage = scratch / folder / "Orvel.AppImage";
+    const std::string previous = folder + "/Orvel.AppImage" + std::string(APPIMAGE_PREVIOUS_SUFFIX);
+    switch (GetParam().left) {
+    case LeftBehind::StagingCopy:
+        scratch.write_file(folder + "/Orvel.AppImage", "new");
+        scratch.write_file(folder + "/Orvel.AppImage" + std::string(APPIMAGE_STAGING_SUFFIX), "half");
+        break;
+    case LeftBehind::PreviousWithoutAppImage: scratch.write_file(previous, "old"); break;
+    case LeftBehind::PreviousBesideOtherAppImage:
+        scratch.write_file(folder + "/Orvel.AppImage", "new");
+        scratch.write_file(previous, "old");
+        break;
+    }
+    LogCapture log;
+    _recover_interrupted_appimage_stage(appimage);
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(std::none_of(lines[0].begin(), lines[0].end(), [](char c) { return c >= 0 && c < 0x20; }))
+        << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OddFolderStageTest, ::testing::Values(
+    OddStageCase{"LineBreakStaging", "a\nforged", LeftBehind::StagingCopy},
+    OddStageCase{"LineBreakRollBack", "a\nforged", LeftBehind::PreviousWithoutAppImage},
+    OddStageCase{"EscapeRollBack", "a\x1b[2Jb", LeftBehind::PreviousWithoutAppImage},
+    OddStageCase{"CarriageReturnKeptCopy", "a\rb", LeftBehind::PreviousBesideOtherAppImage}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }   // namespace
