@@ -8,6 +8,7 @@
 #include "Common/Utils/HexDigit.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/PyText.h"
+#include "Common/Utils/ShownText.h"
 #include "Hushlens/Backend/game_connection_runtime_assets.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 
@@ -95,7 +96,8 @@ std::pair<std::string, QString> _game_data_of_line(const std::array<std::string_
     const std::string table_text(py_text::strip(fields[7]));
     const std::string game_name_text(py_text::strip(fields[1]));
     const QString game_name = QString::fromStdString(game_name_text);
-    Logger::logd("protocol: " + protocol + ", freetrack_hex: " + table_text + ", game_name: " + game_name_text);
+    Logger::logd("protocol: " + shown_text(protocol) + ", freetrack_hex: " + shown_text(table_text)
+                 + ", game_name: " + shown_text(game_name_text));
     if ((_lower(protocol) == "freetrack20" && _lower(protocol_version) == "v160")
         || py_text::code_point_length(table_text) != 22) {
         Logger::logd("No game table found for game_id", game_id);
@@ -110,7 +112,7 @@ std::pair<std::string, QString> _game_data_of_line(const std::array<std::string_
         return {_zero_table(), game_name};
     const std::string& b = *decoded;
     const std::string table = {b[5], b[4], b[3], b[2], b[9], b[8], b[7], b[6]};
-    Logger::logd("game_name, table", game_name_text, _hex_text(table));
+    Logger::logd("game_name, table", shown_text(game_name_text), _hex_text(table));
     return {table, game_name};
 }
 
@@ -133,7 +135,8 @@ std::string FreetrackGameDataProvider::get_freetrack_game_table(int game_id)
         found = get_freetrack_game_data(game_id);
     } catch (const std::exception& failure) {
         // Called on the threads of the components that serve games: nothing may escape into them.
-        Logger::logd("FreetrackGameDataProvider: game table lookup failed for game_id", game_id, failure.what());
+        Logger::logd("FreetrackGameDataProvider: game table lookup failed for game_id", game_id,
+                     shown_text(failure.what()));
         return _zero_table();
     }
     emit _freetrackGameInfoQueriedToQueue(game_id, found.second);

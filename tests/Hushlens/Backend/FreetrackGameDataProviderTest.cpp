@@ -96,6 +96,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, FreetrackLookupTest, ::testing::Values(
     LookupCase{"OnlyTheHeader", "", 7, ZERO, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A games table's own texts reach the log without driving the terminal.
+class FreetrackOddNameTest : public FreetrackGameDataProviderTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(FreetrackOddNameTest, TheLogHoldsNoControlCharacter)
+{
+    write(staged_csv(), HEADER + GetParam().body);
+    EXPECT_EQ(_provider.get_freetrack_game_data(GetParam().game_id).first, GetParam().table);
+    const std::string text = log();
+    EXPECT_NE(text.find(GetParam().log_line), std::string::npos) << text;
+    EXPECT_EQ(text.find_first_of(std::string("\x1b\x07\x08\x00", 4)), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FreetrackOddNameTest, ::testing::Values(
+    LookupCase{"EscapeInName", _line("7", TABLE, "Sim\x1b[2J"), 7, DECODED, "Sim\x1b[2J",
+               "game_name, table Sim\\x1b[2J"},
+    LookupCase{"BellInName", _line("7", "", "Sim\x07"), 7, ZERO, "", "game_name: Sim\\x07"},
+    LookupCase{"BackspaceInTable", _line("7", "0\x08"), 7, ZERO, "", "freetrack_hex: 0\\x08"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(FreetrackGameDataProviderTest, TheIdOnTheHeaderLineIsNeverMatched)
 {
     write(staged_csv(), _line("5", TABLE));
