@@ -21,6 +21,7 @@
 #include "Common/Utils/Network/HttpClient.h"
 #include "Common/Utils/OS/Logger.h"
 #include "Common/Utils/OS/UserFolderManager.h"
+#include "Common/Utils/ShownText.h"
 #include "Common/Utils/RegularFile.h"
 #include "Hushlens/Backend/wine_and_proton_manager.h"
 #include "Hushlens/Runtime/PackageTree.h"
@@ -253,7 +254,8 @@ public:
             else
                 fs::remove_all(legacy, error);
             if (error)
-                Logger::logd(std::string(LOG_PREFIX) + "failed to remove " + legacy.string() + ": " + error.message());
+                Logger::logd(std::string(LOG_PREFIX) + "failed to remove " + shown_text(legacy.string()) + ": "
+                             + error.message());
         }
     }
 
@@ -263,7 +265,8 @@ public:
         try {
             source_dir = PackageTree::get_wine_optimized_modules_dir();
         } catch (const std::runtime_error& failure) {
-            Logger::logd(std::string(LOG_PREFIX) + "optimized NPClient source unavailable: " + failure.what());
+            Logger::logd(std::string(LOG_PREFIX) + "optimized NPClient source unavailable: "
+                         + shown_text(failure.what()));
             return false;
         }
         const fs::path source = source_dir / "NPClient64.dll";
@@ -281,12 +284,14 @@ public:
         try {
             source = PackageTree::get_custom_opentrack_executable_path();
         } catch (const std::runtime_error& failure) {
-            Logger::logd(std::string(LOG_PREFIX) + "compatibility opentrack source unavailable: " + failure.what());
+            Logger::logd(std::string(LOG_PREFIX) + "compatibility opentrack source unavailable: "
+                         + shown_text(failure.what()));
             return false;
         }
         std::error_code error;
         if (!fs::is_regular_file(source, error)) {
-            Logger::logd(std::string(LOG_PREFIX) + "compatibility opentrack executable missing: " + source.string());
+            Logger::logd(std::string(LOG_PREFIX) + "compatibility opentrack executable missing: "
+                         + shown_text(source.string()));
             return false;
         }
         fs::create_directories(state.compatibility_opentrack_app_data_path);
@@ -302,7 +307,8 @@ public:
             for (const std::string& crt : PackageTree::get_orvel_sdk_windows_runtime_crts())
                 pairs.emplace_back(PackageTree::get_orvel_sdk_windows_runtime_source_path(crt), windows_runtime_path(crt));
         } catch (const std::runtime_error& failure) {
-            Logger::logd(std::string(LOG_PREFIX) + "Orvel SDK runtime source unavailable: " + failure.what());
+            Logger::logd(std::string(LOG_PREFIX) + "Orvel SDK runtime source unavailable: "
+                         + shown_text(failure.what()));
             return false;
         }
         bool all_runtimes_ready = true;
@@ -313,7 +319,7 @@ public:
             handled.push_back(destination);
             std::error_code error;
             if (!fs::is_regular_file(source, error)) {
-                Logger::logd(std::string(LOG_PREFIX) + "Orvel SDK runtime missing: " + source.string());
+                Logger::logd(std::string(LOG_PREFIX) + "Orvel SDK runtime missing: " + shown_text(source.string()));
                 all_runtimes_ready = false;
                 continue;
             }
@@ -389,7 +395,7 @@ public:
                 continue;
             const auto digest = pinned_digest(state, item);
             if (!digest) {
-                Logger::logd(std::string(LOG_PREFIX) + "no pinned SHA-256 for '" + item.destination.string()
+                Logger::logd(std::string(LOG_PREFIX) + "no pinned SHA-256 for '" + shown_text(item.destination.string())
                              + "'; not downloading it");
                 continue;
             }
@@ -398,8 +404,8 @@ public:
             try {
                 download(item.url, item.destination, *digest);
             } catch (const std::exception& failure) {
-                Logger::logd(std::string(LOG_PREFIX) + "failed to download '" + item.destination.string()
-                             + "': " + failure.what());
+                Logger::logd(std::string(LOG_PREFIX) + "failed to download '" + shown_text(item.destination.string())
+                             + "': " + shown_text(failure.what()));
             }
         }
         return components_available(state);
@@ -550,10 +556,12 @@ void GameConnectionRuntimeAssetsManager::_prepare_runtime_assets_worker(std::sha
     } catch (const fs::filesystem_error& failure) {
         // A folder that cannot be made or a legacy copy that fails ends the worker for this run; the games that
         // need the staged files cannot be set up, so the user's log says where and why.
-        Logger::logw(std::string(LOG_PREFIX) + "runtime assets worker ended by an error: " + failure.path1().string()
+        Logger::logw(std::string(LOG_PREFIX) + "runtime assets worker ended by an error: "
+                     + shown_text(failure.path1().string())
                      + ": " + failure.code().message());
     } catch (const std::exception& failure) {
-        Logger::logd(std::string(LOG_PREFIX) + "runtime assets worker ended by an error: " + failure.what());
+        Logger::logd(std::string(LOG_PREFIX) + "runtime assets worker ended by an error: "
+                     + shown_text(failure.what()));
     } catch (...) {
         Logger::logd(std::string(LOG_PREFIX) + "runtime assets worker ended by an unknown error");
     }
@@ -738,7 +746,8 @@ bool GameConnectionRuntimeAssetsManager::_copy_file_if_needed(const fs::path& so
         temporary.commit(destination);
         return true;
     } catch (const std::exception& failure) {
-        Logger::logd(std::string(LOG_PREFIX) + "failed to stage runtime asset " + source.string() + ": " + failure.what());
+        Logger::logd(std::string(LOG_PREFIX) + "failed to stage runtime asset " + shown_text(source.string()) + ": "
+                     + shown_text(failure.what()));
         return false;
     }
 }

@@ -294,6 +294,23 @@ TEST_F(GameConnectionRuntimeAssetsManagerTest, AMissingSourceIsLoggedWithItsPath
               std::string::npos);
 }
 
+// A source folder's name ends no log line and drives no terminal.
+class RuntimeAssetsOddFolderTest : public GameConnectionRuntimeAssetsManagerTest,
+                                   public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RuntimeAssetsOddFolderTest, AMissingSourceIsOneLine)
+{
+    EXPECT_FALSE(Manager::_copy_file_if_needed(home() / GetParam() / "nope.so", home() / "dst" / "nope.so"));
+    const std::string text = log();
+    EXPECT_NE(text.find("GameConnectionRuntimeAssetsManager: failed to stage runtime asset "), std::string::npos);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(text.find_first_of("\r\x1b"), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RuntimeAssetsOddFolderTest, ::testing::Values("a\nforged", "a\rb", "a\x1b[2Jb"));
+
 TEST_F(GameConnectionRuntimeAssetsManagerTest, ACompletePackageListsTheNativeThenTheTwoWindowsVariants)
 {
     make_package();
