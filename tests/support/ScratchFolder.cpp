@@ -60,7 +60,9 @@ public:
             _remove_contents(_owned);
     }
 
-    ~DeathTestScratch()
+    ~DeathTestScratch() { remove(); }
+
+    void remove()
     {
         std::error_code ignored;
         if (!_owned.empty() && ::getpid() == _owner)
@@ -104,6 +106,11 @@ const bool DEATH_TEST_SCRATCH_HELD = [] {
 }();
 
 }   // namespace
+
+void remove_death_test_scratch()
+{
+    DeathTestScratch::instance().remove();
+}
 
 ScratchFolder::ScratchFolder()
 {

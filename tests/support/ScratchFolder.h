@@ -8,6 +8,10 @@
 
 namespace orvel_test {
 
+// Removes the folder this program keeps for its death tests' children now, for a program that is about to end
+// without its destructors (std::_Exit).
+void remove_death_test_scratch();
+
 // A fresh folder under the system's temporary folder, removed with everything in it on destruction.
 class ScratchFolder
 {

@@ -22,6 +22,7 @@
 #include "tests/Common/GUI/FakePointerImageCapture.h"
 #include "tests/Common/GUI/LogCapture.h"
 #include "tests/support/LoadScaledWait.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/x11/XWindows.h"
 
 namespace {
@@ -37,6 +38,7 @@ public:
     void TearDown() override
     {
         std::fflush(nullptr);
+        orvel_test::remove_death_test_scratch();
         std::_Exit(::testing::UnitTest::GetInstance()->Passed() ? 0 : 1);
     }
 };
